@@ -50,6 +50,16 @@ enum PickName {
   PICK_NAME_NONE = 200,
 };
 
+// Values of the manipulation radio group in most programs; nurbs_curve and
+// hermite_arc number their buttons differently and say so themselves.
+enum ManipulationMode {
+  MODE_SPECIFY = 0,
+  MODE_REPOSITION = 1,
+  MODE_SET_COORDINATES = 2,
+  MODE_DELETE = 3,
+  MODE_NO_MANIPULATION = 4,
+};
+
 enum RepositionState {
   REPOSITION_RELEASED = -1,
   REPOSITION_DRAGGING = 0,

@@ -1,0 +1,96 @@
+#include "apps/lagrange_interpolation/lagrange_program.h"
+
+#include <cstdlib>
+
+#include "editor/callbacks.h"
+#include "editor/dispatcher.h"
+#include "editor/frame.h"
+#include "editor/view.h"
+
+namespace {
+
+// --- Panel table -----------------------------------------------------------
+const PanelRow lagrange_panel[] = {
+    rollout(MAIN, "ZOOM").handle_as(&zoom_rollout),
+    float_spinner("ZOOM", "factor:", &zoom_factor, ID_NONE)
+        .float_limits(0.001f, 10).right().with_speed().handle_as(&factor_spinner),
+    rollout(MAIN, "DISPLAY"),
+    checkbox("DISPLAY", "axes", &show_axes),
+    checkbox("DISPLAY", "data points", &show_points),
+    checkbox("DISPLAY", "Lagrange interpolation", &show_curve),
+    rollout(MAIN, "SETTINGS"),
+    separator("SETTINGS"),
+    int_spinner("SETTINGS", "subdiv =", &subdiv, ID_SUBDIV)
+        .int_limits(10, 5000).with_speed().handle_as(&subdiv_spinner),
+    float_spinner("SETTINGS", "spinner speed:", &spinner_speed, ID_SPINNER_SPEED)
+        .float_limits(0.00001f, 1).with_speed().handle_as(&speed_spinner),
+    separator("SETTINGS"),
+    float_spinner("SETTINGS", "exponent", &exponent, ID_CURVE_SPINNER)
+        .right().with_speed().handle_as(&exponent_spinner),
+    rollout(MAIN, "DATA POINT"),
+    radio_group("DATA POINT", &manipulation_mode, ID_MANIPULATION_MODE)
+        .handle_as(&manipulation_radio),
+    radio_button("specify"),
+    radio_button("reposition"),
+    radio_button("set coordinates"),
+    radio_button("delete"),
+    radio_button("no manipulation"),
+    separator("DATA POINT"),
+    checkbox("DATA POINT", "animate", &animate).disable().handle_as(&animate_checkbox),
+    rollout("DATA POINT", "set coord.").disable().handle_as(&set_coord_rollout),
+    static_text("set coord.", coord_label).handle_as(&coord_label_text),
+    float_spinner("set coord.", "X:", &coord_x, ID_SET_COORD)
+        .right().with_speed().handle_as(&coord_x_spinner),
+    float_spinner("set coord.", "Y:", &coord_y, ID_SET_COORD)
+        .right().with_speed().handle_as(&coord_y_spinner),
+    float_spinner("set coord.", "Z:", &coord_z, ID_SET_COORD)
+        .right().with_speed().handle_as(&coord_z_spinner),
+    rollout("DATA POINT", "delete").disable().handle_as(&delete_rollout),
+    radio_group("delete", &delete_choice, ID_DELETE_CHOICE).handle_as(&delete_radio),
+    radio_button("selected"),
+    radio_button("all"),
+    radio_button("none"),
+    button("Reset view", ID_RESET_VIEW),
+    button("Quit", ID_QUIT).calls(std::exit),
+};
+
+// --- Display block ---------------------------------------------------------
+const FrameDescription lagrange_frame = [] {
+  FrameDescription f{};
+  f.draw_axes = draw_axes;
+  f.no_manipulation_mode = MODE_NO_MANIPULATION;
+  f.polygon_color = {0.8f, 0.8f, 0.8f};
+  f.rubber_band_color = {1, 0, 0};
+  f.draws_data_points = true;
+  f.mark_needs_show_points = true;
+  return f;
+}();
+
+}  // namespace
+
+void on_display_lagrange() { run_display_frame(lagrange_frame); }
+
+// --- Start-up parameters -----------------------------------------------------
+const ProgramDescription lagrange_program = [] {
+  ProgramDescription p{};
+  p.title = "<P&Q mod.> Lagrange interpolation";
+  p.window_width = 800;
+  p.window_height = 600;
+  p.display = on_display_lagrange;
+  p.mouse = on_mouse;
+  p.keyboard = on_key;
+  p.control = on_control;
+  p.right_panel = lagrange_panel;
+  p.right_panel_rows = sizeof lagrange_panel / sizeof lagrange_panel[0];
+  p.start_mode = 0;
+  p.start_mode_written = true;
+  p.arming = StartArming::specify;
+  p.start_subdiv = 50;
+  p.start_spinner_speed = 0.5f;
+  p.start_show_curve = 0;
+  p.start_show_points = 1;
+  p.needs_parameter_values = true;
+  return p;
+}();
+
+int main_lagrange(int argc, char** argv) { return run_program(lagrange_program, argc, argv); }

@@ -1,0 +1,21 @@
+// The GLUT callbacks every program shares, and the manipulation reset.
+#pragma once
+
+// The program's display callback; the mouse and motion callbacks run it
+// synchronously. Start-up sets it.
+extern void (*program_display)();
+
+void on_idle();
+void on_mouse(int button, int state, int x, int y);
+void on_mouse_nurbs(int button, int state, int x, int y);
+void on_mouse_hermite_arc(int button, int state, int x, int y);
+void on_motion(int x, int y);
+void on_reshape(int width, int height);
+void on_key(unsigned char key, int x, int y);
+void on_key_ferguson(unsigned char key, int x, int y);
+
+void reset_manipulation();
+void reset_manipulation_hermite_arc();
+
+// Shows "# <selected_point>" in the coordinate label.
+void show_coord_label();

@@ -1,0 +1,71 @@
+// The display frame every program shares: it carries out the requests of
+// the input callbacks (add, pick, drop), moves a dragged point, draws the
+// control polygon, the data points, the program's block, the axes and the
+// selected point, and ends in a normal, selection or capture pass.
+#pragma once
+
+#include <GL/gl.h>
+
+#include "editor/editor_state.h"
+
+// Writes the captured image: feedback buffer, number of values (-1 after
+// an overflow), file name, scale factors for x, y and z.
+using CadlWriter = void (*)(const GLfloat* buffer, int value_count,
+                            const char* file_name, float scale_x,
+                            float scale_y, float scale_z);
+
+struct RgbColor3 {
+  float r, g, b;
+};
+
+// What one program's frame does differently. A null hook takes the
+// default behaviour named beside it.
+struct FrameDescription {
+  void (*draw_block)();                 // the program's drawings; may be null
+  void (*draw_axes)(float s);           // draw_axes or draw_axes_labelled
+  CadlWriter cadl_writer;               // null: the program never exports
+  int no_manipulation_mode;             // radio value written at the point limit
+  RgbColor3 polygon_color;
+  RgbColor3 rubber_band_color;
+  bool draws_data_points;               // false: the block draws the points itself
+  bool mark_needs_show_points;          // the selected mark only while "data points" is on
+
+  bool (*add_allowed)();                // default: point_count < POINT_CAPACITY
+  void (*after_point_added)(int index);           // default: nothing
+  // Writes the dragged item at the cursor (drag with "animate", and drop).
+  void (*place_dragged)(int index, const HomogeneousPoint& cursor);  // default: the point becomes the cursor
+  bool (*pick_name_counts)(GLuint name);          // default: name < point_count
+  void (*start_drag)(int picked);                 // default: drag_origin = the point
+  void (*show_picked)(int picked);                // default: X, Y, Z and selected_weight of the point
+  void (*after_pick_delete)(int index);           // default: nothing
+  // Where the selected mark goes; false draws none.
+  bool (*selected_mark_position)(HomogeneousPoint* at);  // default: the selected point
+};
+
+// Smallest radius the projection uses, so that one point (or only equal
+// points) still gives a usable view; the fit itself keeps radius 0.
+constexpr float MIN_PROJECTION_RADIUS = 1e-3f;
+constexpr int SELECTION_BUFFER_SIZE = 1000;
+constexpr int FEEDBACK_BUFFER_SIZE = 100000;
+constexpr int CAPTURE_VIEWPORT_SIZE = 1000;
+constexpr float CADL_SCALE = 0.1f;
+constexpr int PICK_SQUARE_SIZE = 10;
+
+// Runs one frame of the program described.
+void run_display_frame(const FrameDescription& program);
+
+// Unprojects (mouse_x, mouse_y) at window depth 0.5 through the current
+// transforms into unprojected_point.
+void unproject_mouse();
+
+// The first name in the selection buffer that counts as a pick, or -1.
+int evaluate_pick(const GLuint* buffer, int hits, bool (*name_counts)(GLuint));
+
+// The default of show_picked: X, Y, Z and selected_weight of the picked
+// point, or zeros after a miss (picked = -1).
+void show_picked_point(int picked);
+// Shows coord_x, coord_y, coord_z in "X:", "Y:", "Z:" and the label.
+void show_coordinates();
+
+// Removes point `index`, moving the following points down by one.
+void remove_point(int index);
