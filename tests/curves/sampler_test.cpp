@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,7 @@ struct SamplerCase {
   int subdiv;
   float a, b;
 };
+void PrintTo(const SamplerCase& c, std::ostream* os) { *os << c.name; }
 
 class SamplerLineStrip : public ::testing::TestWithParam<SamplerCase> {};
 
