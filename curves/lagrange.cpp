@@ -1,0 +1,60 @@
+#include "curves/lagrange.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// L_i = ((u - t_j) / (t_i - t_j))·L_i for j ≠ i in ascending order: the
+// quotient in double, each product stored as a float.
+float basis_value(int i, float u) {
+  float basis = 1.0f;
+  for (int j = 0; j < point_count; ++j) {
+    if (j == i) continue;
+    const double quotient = (static_cast<double>(u) - parameter_values[j]) /
+                            (static_cast<double>(parameter_values[i]) - parameter_values[j]);
+    basis = static_cast<float>(quotient * basis);
+  }
+  return basis;
+}
+
+bool is_finite(const Vector3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// The stored point whose parameter value lies nearest u (the first of equals).
+Vector3 nearest_point(float u) {
+  int nearest = 0;
+  for (int i = 1; i < point_count; ++i) {
+    if (std::fabs(static_cast<double>(u) - parameter_values[i]) <
+        std::fabs(static_cast<double>(u) - parameter_values[nearest])) {
+      nearest = i;
+    }
+  }
+  return {points[nearest].xw, points[nearest].yw, points[nearest].zw};
+}
+
+}  // namespace
+
+void evaluate_lagrange(float u, Vector3* out) {
+  const int n = point_count;
+  std::vector<float> basis(n);
+  for (int i = 0; i < n; ++i) basis[i] = basis_value(i, u);
+
+  // Component by component, x first; out.c = L_i·P_i.c + out.c, stored.
+  Vector3 sum = {0.0f, 0.0f, 0.0f};
+  for (int i = 0; i < n; ++i) sum.x = static_cast<float>(static_cast<double>(basis[i]) * points[i].xw + sum.x);
+  for (int i = 0; i < n; ++i) sum.y = static_cast<float>(static_cast<double>(basis[i]) * points[i].yw + sum.y);
+  for (int i = 0; i < n; ++i) sum.z = static_cast<float>(static_cast<double>(basis[i]) * points[i].zw + sum.z);
+
+  *out = is_finite(sum) ? sum : nearest_point(u);
+}
+
+bool parameter_values_distinct() {
+  for (int i = 0; i < point_count; ++i) {
+    for (int j = i + 1; j < point_count; ++j) {
+      if (parameter_values[i] == parameter_values[j]) return false;
+    }
+  }
+  return true;
+}
