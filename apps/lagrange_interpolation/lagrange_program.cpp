@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#include "curves/curves_state.h"
+#include "curves/lagrange.h"
+#include "curves/parametrisation.h"
+#include "curves/sampler.h"
 #include "editor/callbacks.h"
 #include "editor/dispatcher.h"
 #include "editor/frame.h"
@@ -55,8 +59,27 @@ const PanelRow lagrange_panel[] = {
 };
 
 // --- Display block ---------------------------------------------------------
+constexpr int LIST_CURVE = 4;
+
+// The polynomial through all points; its colour is set outside the list,
+// so a replayed list takes it too. Equal parameter values leave the
+// polynomial undefined: the list then holds no curve until the next edit.
+void draw_lagrange_curve() {
+  if (!show_curve || point_count <= 2) return;
+  glColor3f(0, 0.8f, 0.9019608f);
+  if (glIsList(LIST_CURVE)) {
+    glCallList(LIST_CURVE);
+    return;
+  }
+  compute_parameter_values();
+  glNewList(LIST_CURVE, GL_COMPILE_AND_EXECUTE);
+  if (parameter_values_distinct()) sample_curve_segment(CURVE_STYLE_LINE_STRIP, 0.0f, 1.0f);
+  glEndList();
+}
+
 const FrameDescription lagrange_frame = [] {
   FrameDescription f{};
+  f.draw_block = draw_lagrange_curve;
   f.draw_axes = draw_axes;
   f.no_manipulation_mode = MODE_NO_MANIPULATION;
   f.polygon_color = {0.8f, 0.8f, 0.8f};
@@ -90,6 +113,7 @@ const ProgramDescription lagrange_program = [] {
   p.start_show_curve = 0;
   p.start_show_points = 1;
   p.needs_parameter_values = true;
+  p.extras = [] { segment_evaluator = evaluate_lagrange; };
   return p;
 }();
 
