@@ -1,0 +1,74 @@
+#include "bspline/basis.h"
+
+#include <cmath>
+
+namespace {
+
+bool interval_holds(const float* t, int i, float u) { return t[i] <= u && u < t[i + 1]; }
+
+// The two terms of the recursion for N(i, m), given the two lower-order
+// values. Both the recursion and the table call these, so each value is the
+// same sequence of operations in either: (N(i, m-1) * (u - t_i)) / d1 and
+// (N(i+1, m-1) * (t_(i+m) - u)) / d2, in double.
+double rising_term(const float* t, int i, int m, double u, double lower) {
+  const double d1 = static_cast<double>(t[i + m - 1]) - t[i];
+  if (std::fabs(d1) < BASIS_DENOMINATOR_EPSILON) return 0.0;
+  return lower * (u - t[i]) / d1;
+}
+
+double falling_term(const float* t, int i, int m, double u, double lower) {
+  const double d2 = static_cast<double>(t[i + m]) - t[i + 1];
+  if (std::fabs(d2) < BASIS_DENOMINATOR_EPSILON) return 0.0;
+  return lower * (t[i + m] - u) / d2;
+}
+
+bool denominator_vanishes(const float* t, int a, int b) {
+  return std::fabs(static_cast<double>(t[b]) - t[a]) < BASIS_DENOMINATOR_EPSILON;
+}
+
+}  // namespace
+
+double bspline_basis(int i, int k, float u, const float* knot_array) {
+  const float* t = knot_array;
+  if (k <= 1) return interval_holds(t, i, u) ? 1.0 : 0.0;
+  // A term that is 0 by the denominator rule does not evaluate its
+  // lower-order function.
+  const double first = denominator_vanishes(t, i, i + k - 1)
+                           ? 0.0
+                           : rising_term(t, i, k, u, bspline_basis(i, k - 1, u, t));
+  const double second = denominator_vanishes(t, i + 1, i + k)
+                            ? 0.0
+                            : falling_term(t, i, k, u, bspline_basis(i + 1, k - 1, u, t));
+  return first + second;
+}
+
+// The table holds N(j, m) for j = lo .. s + k - m at row[j - lo], lo = s - k + 1,
+// rewritten in place from m = 1 to m = k. Of the order-1 values only the one
+// interval r that holds u is 1. A value outside the band j = r - m + 1 .. r
+// is +0 in the recursion too: its terms are +0 times a factor of either
+// sign, and their sum is +0 whatever the signs. Inside the band every factor
+// is non-negative. So computing just the band, with +0 for the neighbours
+// outside it, performs the recursion's operations on the recursion's
+// operands, and the values agree bit for bit.
+void bspline_basis_row(int s, int k, float u, const float* knot_array, double* row) {
+  const float* t = knot_array;
+  const int lo = s - k + 1;
+  const int hi = s + k - 1;  // last order-1 index the recursion reaches
+  int r = -1;
+  for (int j = lo; j <= hi; ++j) {
+    row[j - lo] = 0.0;
+    if (interval_holds(t, j, u)) r = j;
+  }
+  if (r < 0) return;  // no interval holds u: every value is +0
+  row[r - lo] = 1.0;
+  const double x = u;
+  for (int m = 2; m <= k; ++m) {
+    const int first = r - m + 1 > lo ? r - m + 1 : lo;
+    const int last = r < s + k - m ? r : s + k - m;
+    // Ascending j reads row[j + 1] before it is overwritten.
+    for (int j = first; j <= last; ++j) {
+      row[j - lo] = rising_term(t, j, m, x, row[j - lo]) +
+                    falling_term(t, j, m, x, row[j + 1 - lo]);
+    }
+  }
+}
