@@ -53,6 +53,7 @@ using GLUI_CB = void (*)(int id);
 
 class GLUI;
 class GLUI_Panel;
+struct GLUI_Painter;  // draws the controls (internal)
 
 class GLUI_Control {
  public:
@@ -76,11 +77,20 @@ class GLUI_Control {
   GLUI_Panel* parent() const { return parent_; }
   int alignment() const { return alignment_; }
 
+  // What the last frame drew for this control: the text of a spinner's
+  // field, "0"/"1" for a checkbox, the chosen position of a radio group,
+  // the text of a static text; empty before the first frame.
+  const std::string& drawn_text() const { return drawn_text_; }
+  // The rectangle the last frame drew the control in, in the pixels of its
+  // panel subwindow (origin at the top left); all zero before the first
+  // frame or while the control is hidden in a closed rollout.
+  void get_drawn_rect(int* x, int* y, int* w, int* h) const;
+
  protected:
   GLUI_Control(GLUI* glui, GLUI_Panel* parent, std::string label, int id,
                GLUI_CB callback);
   // Runs the callback of a user change (the live variable already holds
-  // the new value).
+  // the new value), with the main graphics window current.
   void notify_user_change();
 
   GLUI* glui_;
@@ -90,8 +100,11 @@ class GLUI_Control {
   GLUI_CB callback_;
   bool self_enabled_ = true;
   int alignment_ = GLUI_ALIGN_LEFT;
+  std::string drawn_text_;
+  int drawn_x_ = 0, drawn_y_ = 0, drawn_w_ = 0, drawn_h_ = 0;
 
   friend class GLUI;
+  friend struct GLUI_Painter;
 };
 
 class GLUI_Panel : public GLUI_Control {
@@ -104,6 +117,7 @@ class GLUI_Panel : public GLUI_Control {
   std::vector<GLUI_Control*> children_;
   int panel_type_;
   friend class GLUI;
+  friend struct GLUI_Painter;
 };
 
 class GLUI_Rollout : public GLUI_Panel {
@@ -118,6 +132,7 @@ class GLUI_Rollout : public GLUI_Panel {
                int type);
   bool open_;
   friend class GLUI;
+  friend struct GLUI_Painter;
 };
 
 class GLUI_Column : public GLUI_Control {
@@ -128,12 +143,14 @@ class GLUI_Column : public GLUI_Control {
   GLUI_Column(GLUI* glui, GLUI_Panel* parent, bool draw_bar);
   bool draw_bar_;
   friend class GLUI;
+  friend struct GLUI_Painter;
 };
 
 class GLUI_Separator : public GLUI_Control {
  protected:
   GLUI_Separator(GLUI* glui, GLUI_Panel* parent);
   friend class GLUI;
+  friend struct GLUI_Painter;
 };
 
 class GLUI_StaticText : public GLUI_Control {
@@ -144,6 +161,7 @@ class GLUI_StaticText : public GLUI_Control {
  protected:
   GLUI_StaticText(GLUI* glui, GLUI_Panel* parent, const char* text);
   friend class GLUI;
+  friend struct GLUI_Painter;
 };
 
 class GLUI_Checkbox : public GLUI_Control {
@@ -158,6 +176,7 @@ class GLUI_Checkbox : public GLUI_Control {
   int* live_var_;
   int own_value_ = 0;
   friend class GLUI;
+  friend struct GLUI_Painter;
 };
 
 class GLUI_RadioButton;
@@ -176,6 +195,7 @@ class GLUI_RadioGroup : public GLUI_Panel {
   int* live_var_;
   int own_value_ = 0;
   friend class GLUI;
+  friend struct GLUI_Painter;
 };
 
 class GLUI_RadioButton : public GLUI_Control {
@@ -188,6 +208,7 @@ class GLUI_RadioButton : public GLUI_Control {
                    int position);
   int position_;
   friend class GLUI;
+  friend struct GLUI_Painter;
 };
 
 class GLUI_Spinner : public GLUI_Control {
@@ -222,6 +243,13 @@ class GLUI_Spinner : public GLUI_Control {
  protected:
   GLUI_Spinner(GLUI* glui, GLUI_Panel* parent, const char* label,
                int data_type, void* live_var, int id, GLUI_CB callback);
+  double current_value() const;
+  double clamped(double value) const;
+  void store(double value);
+  void apply_user_value(double value);
+  void drag_from(double start, float pixels);
+  void set_limits(double low, double high, int limit_type);
+
   int data_type_;
   void* live_var_;
   int own_int_ = 0;
@@ -230,7 +258,13 @@ class GLUI_Spinner : public GLUI_Control {
   float float_low_ = 0.0f, float_high_ = 0.0f;
   int int_low_ = 0, int_high_ = 0;
   float speed_ = 1.0f;
+  // Field text while the user edits it, and the value a drag started from.
+  bool editing_ = false;
+  char edit_buffer_[64] = {};
+  double drag_start_ = 0.0;
+  bool drag_moved_ = false;
   friend class GLUI;
+  friend struct GLUI_Painter;
 };
 
 class GLUI_Button : public GLUI_Control {
@@ -241,6 +275,7 @@ class GLUI_Button : public GLUI_Control {
   GLUI_Button(GLUI* glui, GLUI_Panel* parent, const char* label, int id,
               GLUI_CB callback);
   friend class GLUI;
+  friend struct GLUI_Painter;
 };
 
 // Arcball acting on a bound column-major 4x4 float matrix. After a drag
@@ -249,16 +284,34 @@ class GLUI_Rotation : public GLUI_Control {
  public:
   void set_spin(float damping);
   float spin() const { return spin_; }
+  bool spinning() const { return spinning_; }
+  // Side of the square the ball is dragged in, in pixels.
+  static int ball_size();
   // Test entry: a drag from (x0, y0) to (x1, y1) in the control's own
   // pixels, then a release.
   void simulate_user_drag(int x0, int y0, int x1, int y1);
+  // One frame of spinning after a release: called by the master's idle
+  // wrapper.
+  void step_spin();
 
  protected:
   GLUI_Rotation(GLUI* glui, GLUI_Panel* parent, const char* label,
                 float* live_var, int id, GLUI_CB callback);
+  void begin_drag(float x, float y);
+  void drag_to(float x, float y);
+  void end_drag();
+  void rotate_live_matrix(const double axis[3], double angle);
+
   float* live_var_;
+  float own_matrix_[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
   float spin_ = 0.0f;
+  bool spinning_ = false;
+  double last_ball_point_[3] = {0, 0, 1};
+  double spin_axis_[3] = {0, 0, 1};
+  double spin_angle_ = 0.0;
+  float last_written_[16] = {};
   friend class GLUI;
+  friend struct GLUI_Painter;
 };
 
 // Dragging changes the bound float by speed per pixel.
@@ -272,10 +325,14 @@ class GLUI_Translation : public GLUI_Control {
  protected:
   GLUI_Translation(GLUI* glui, GLUI_Panel* parent, const char* label,
                    int type, float* live_var, int id, GLUI_CB callback);
+  void drag_by(float pixels_x, float pixels_y);
+
   int type_;
   float* live_var_;
+  float own_value_[2] = {0.0f, 0.0f};
   float speed_ = 1.0f;
   friend class GLUI;
+  friend struct GLUI_Painter;
 };
 
 // One panel subwindow of the main window.
@@ -322,13 +379,22 @@ class GLUI {
   GLUI_Panel* main_panel() const;
   // Every control in creation order (tests find controls by label here).
   const std::vector<GLUI_Control*>& controls() const;
+  // Frames drawn so far, and the subwindow's rectangle in the main
+  // window's pixels (origin at the top left, as GLUT places windows).
+  int frames_drawn() const;
+  void get_area(int* x, int* y, int* w, int* h) const;
+
+  struct Impl;  // internal state, defined in panel/glui_internal.h
 
  private:
   GLUI(int parent_window, int position);
-  struct Impl;
+  // Puts a new control at the end of its parent and of controls().
+  template <typename T>
+  T* adopt(GLUI_Panel* parent, T* control);
   Impl* impl_;
   friend class GLUI_Master_Object;
   friend class GLUI_Control;
+  friend struct GLUI_Access;
 };
 
 class GLUI_Master_Object {

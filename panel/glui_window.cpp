@@ -1,0 +1,601 @@
+// Panel subwindows: creation of the controls, the GLUT subwindow with its
+// own ImGui context, its frame and input forwarders, the layout of the
+// subwindows in the main window, and the master's wrapped callbacks.
+//
+// Sections: master state | layout | input forwarders | frame |
+// GLUI members | master members
+#include <GL/freeglut.h>
+#include <imgui.h>
+#include <backends/imgui_impl_glut.h>
+#include <backends/imgui_impl_opengl2.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "panel/glui_internal.h"
+
+GLUI_Master_Object GLUI_Master;
+
+// ------------------------------------------------------------ master state
+
+namespace {
+
+std::vector<GLUI*> all_panels;  // written by create_glui_subwindow / ~GLUI
+
+// The program's functions registered through the master; each is written
+// only by its set_glut*Func.
+void (*program_reshape)(int, int) = nullptr;
+void (*program_keyboard)(unsigned char, int, int) = nullptr;
+void (*program_special)(int, int, int) = nullptr;
+void (*program_idle)() = nullptr;
+
+int window_width(int window) {
+  int saved = glutGetWindow();
+  glutSetWindow(window);
+  int w = glutGet(GLUT_WINDOW_WIDTH);
+  if (saved > 0) glutSetWindow(saved);
+  return w;
+}
+
+int window_height(int window) {
+  int saved = glutGetWindow();
+  glutSetWindow(window);
+  int h = glutGet(GLUT_WINDOW_HEIGHT);
+  if (saved > 0) glutSetWindow(saved);
+  return h;
+}
+
+// ------------------------------------------------------------------ layout
+
+// Right panels take full-height strips from the right edge in creation
+// order; bottom panels take strips from the bottom of what is left of them.
+struct Layout {
+  int right_used = 0;
+  int bottom_used = 0;
+};
+
+Layout place_panels(int parent, int width, int height, bool move_windows) {
+  Layout used;
+  for (GLUI* g : all_panels) {
+    GLUI::Impl& p = *GLUI_Access::impl(g);
+    if (p.parent_window != parent || p.position != GLUI_SUBWINDOW_RIGHT) continue;
+    used.right_used += RIGHT_PANEL_WIDTH;
+    p.x = std::max(0, width - used.right_used);
+    p.y = 0;
+    p.w = RIGHT_PANEL_WIDTH;
+    p.h = std::max(1, height);
+  }
+  int left_width = std::max(1, width - used.right_used);
+  for (GLUI* g : all_panels) {
+    GLUI::Impl& p = *GLUI_Access::impl(g);
+    if (p.parent_window != parent || p.position != GLUI_SUBWINDOW_BOTTOM) continue;
+    used.bottom_used += BOTTOM_PANEL_HEIGHT;
+    p.x = 0;
+    p.y = std::max(0, height - used.bottom_used);
+    p.w = left_width;
+    p.h = BOTTOM_PANEL_HEIGHT;
+  }
+  if (move_windows) {
+    int saved = glutGetWindow();
+    for (GLUI* g : all_panels) {
+      GLUI::Impl& p = *GLUI_Access::impl(g);
+      if (p.parent_window != parent || p.window <= 0) continue;
+      glutSetWindow(p.window);
+      glutPositionWindow(p.x, p.y);
+      glutReshapeWindow(p.w, p.h);
+    }
+    if (saved > 0) glutSetWindow(saved);
+  }
+  return used;
+}
+
+// Lays the subwindows out again, then calls the program's function with
+// the main window current.
+void master_reshape(int width, int height) {
+  int window = glutGetWindow();
+  place_panels(window, width, height, true);
+  glutSetWindow(window);
+  if (program_reshape) program_reshape(width, height);
+}
+
+// Spins the rotation controls, redraws every panel, then runs the
+// program's idle function.
+void master_idle() {
+  for (GLUI* g : all_panels) {
+    for (GLUI_Control* c : g->controls()) {
+      if (auto* r = dynamic_cast<GLUI_Rotation*>(c)) r->step_spin();
+    }
+    glutPostWindowRedisplay(g->get_glut_window_id());
+  }
+  if (program_idle) program_idle();
+}
+
+// ---------------------------------------------------------- input forwarders
+
+GLUI::Impl* current_panel() {
+  GLUI* g = glui_for_window(glutGetWindow());
+  if (g == nullptr) return nullptr;
+  GLUI::Impl* p = GLUI_Access::impl(g);
+  ImGui::SetCurrentContext(p->imgui);
+  return p;
+}
+
+// GLUT buttons to ImGui's: left 0, right 1, middle 2.
+int imgui_button(int glut_button) {
+  switch (glut_button) {
+    case GLUT_LEFT_BUTTON: return 0;
+    case GLUT_RIGHT_BUTTON: return 1;
+    case GLUT_MIDDLE_BUTTON: return 2;
+    default: return -1;
+  }
+}
+
+void on_panel_mouse(int button, int state, int x, int y) {
+  GLUI::Impl* p = current_panel();
+  if (p == nullptr) return;
+  ImGuiIO& io = ImGui::GetIO();
+  io.MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
+  int b = imgui_button(button);
+  if (b >= 0) {
+    if (state == GLUT_DOWN) {
+      io.MouseDown[b] = true;
+      p->mouse_down_unseen[b] = true;
+      p->mouse_release_held[b] = false;
+    } else if (p->mouse_down_unseen[b]) {
+      p->mouse_release_held[b] = true;
+    } else {
+      io.MouseDown[b] = false;
+    }
+  }
+  p->request_frames();
+}
+
+void on_panel_motion(int x, int y) {
+  GLUI::Impl* p = current_panel();
+  if (p == nullptr) return;
+  ImGui::GetIO().MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
+  p->request_frames();
+}
+
+void on_panel_wheel(int wheel, int direction, int x, int y) {
+  GLUI::Impl* p = current_panel();
+  if (p == nullptr) return;
+  ImGui_ImplGLUT_MouseWheelFunc(wheel, direction, x, y);
+  p->request_frames();
+}
+
+void on_panel_entry(int state) {
+  GLUI::Impl* p = current_panel();
+  if (p == nullptr) return;
+  if (state == GLUT_LEFT) {
+    p->drop_focus = true;
+    ImGui::GetIO().MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+  }
+  p->request_frames();
+}
+
+// The ImGui KeysDown slots that the GLUT back-end sets for a character:
+// letters in both cases, GLUT's ctrl+A..Z codes as their letter.
+std::vector<int> key_slots(unsigned char c) {
+  std::vector<int> slots{c};
+  if (c >= 1 && c <= 26) {
+    slots.push_back('a' + c - 1);
+    slots.push_back('A' + c - 1);
+  } else if (std::isalpha(c)) {
+    slots.push_back(std::tolower(c));
+    slots.push_back(std::toupper(c));
+  }
+  return slots;
+}
+
+void note_key_down(GLUI::Impl* p, const std::vector<int>& slots) {
+  for (int s : slots) {
+    p->keys_down_unseen.push_back(s);
+    p->key_releases_held.erase(
+        std::remove(p->key_releases_held.begin(), p->key_releases_held.end(), s),
+        p->key_releases_held.end());
+  }
+}
+
+// True when a frame has not seen the press yet: the release waits.
+bool hold_key_up(GLUI::Impl* p, const std::vector<int>& slots) {
+  bool unseen = false;
+  for (int s : slots) {
+    if (std::find(p->keys_down_unseen.begin(), p->keys_down_unseen.end(), s) !=
+        p->keys_down_unseen.end()) {
+      unseen = true;
+    }
+  }
+  if (unseen) {
+    p->key_releases_held.insert(p->key_releases_held.end(), slots.begin(),
+                                slots.end());
+  }
+  return unseen;
+}
+
+void on_panel_key(unsigned char key, int x, int y) {
+  GLUI::Impl* p = current_panel();
+  if (p == nullptr) return;
+  if (!p->wants_text) {
+    forward_key_to_program(p->main_gfx_window, key, x, y);
+    return;
+  }
+  ImGui_ImplGLUT_KeyboardFunc(key, x, y);
+  note_key_down(p, key_slots(key));
+  p->request_frames();
+}
+
+void on_panel_key_up(unsigned char key, int x, int y) {
+  GLUI::Impl* p = current_panel();
+  if (p == nullptr) return;
+  if (!hold_key_up(p, key_slots(key))) ImGui_ImplGLUT_KeyboardUpFunc(key, x, y);
+  p->request_frames();
+}
+
+// The GLUT back-end puts special keys after the 256 character slots.
+constexpr int SPECIAL_KEY_BASE = 256;
+
+void on_panel_special(int key, int x, int y) {
+  GLUI::Impl* p = current_panel();
+  if (p == nullptr) return;
+  if (!p->wants_text) {
+    forward_special_to_program(p->main_gfx_window, key, x, y);
+    return;
+  }
+  ImGui_ImplGLUT_SpecialFunc(key, x, y);
+  note_key_down(p, {SPECIAL_KEY_BASE + key});
+  p->request_frames();
+}
+
+void on_panel_special_up(int key, int x, int y) {
+  GLUI::Impl* p = current_panel();
+  if (p == nullptr) return;
+  if (!hold_key_up(p, {SPECIAL_KEY_BASE + key})) {
+    ImGui_ImplGLUT_SpecialUpFunc(key, x, y);
+  }
+  p->request_frames();
+}
+
+void on_panel_reshape(int width, int height) {
+  GLUI::Impl* p = current_panel();
+  if (p == nullptr) return;
+  ImGui::GetIO().DisplaySize =
+      ImVec2(static_cast<float>(width), static_cast<float>(height));
+  p->request_frames();
+}
+
+void on_panel_display() {
+  if (GLUI::Impl* p = current_panel()) p->draw_frame();
+}
+
+// Compact spacing, so that a thirty-row panel fits a 600-pixel window.
+void set_compact_style() {
+  ImGui::StyleColorsDark();
+  ImGuiStyle& style = ImGui::GetStyle();
+  style.WindowPadding = ImVec2(4, 4);
+  style.FramePadding = ImVec2(4, 1);
+  style.ItemSpacing = ImVec2(4, 2);
+  style.ItemInnerSpacing = ImVec2(4, 2);
+  style.IndentSpacing = 10;
+  style.ScrollbarSize = 10;
+  style.WindowRounding = 0;
+  style.WindowBorderSize = 0;
+}
+
+}  // namespace
+
+void forward_key_to_program(int main_window, unsigned char key, int x, int y) {
+  if (program_keyboard == nullptr || main_window <= 0) return;
+  int saved = glutGetWindow();
+  glutSetWindow(main_window);
+  program_keyboard(key, x, y);
+  if (saved > 0 && glutGetWindow() != saved) glutSetWindow(saved);
+}
+
+void forward_special_to_program(int main_window, int key, int x, int y) {
+  if (program_special == nullptr || main_window <= 0) return;
+  int saved = glutGetWindow();
+  glutSetWindow(main_window);
+  program_special(key, x, y);
+  if (saved > 0 && glutGetWindow() != saved) glutSetWindow(saved);
+}
+
+GLUI* glui_for_window(int window) {
+  for (GLUI* g : all_panels) {
+    if (g->get_glut_window_id() == window) return g;
+  }
+  return nullptr;
+}
+
+// -------------------------------------------------------------------- frame
+
+void GLUI::Impl::request_frames() {
+  frames_to_settle = SETTLE_FRAMES;
+  glutPostWindowRedisplay(window);
+}
+
+// One ImGui frame in this panel's context: a window that fills the
+// subwindow (scrolling when the controls are taller), the controls, then
+// the held-back releases for the next frame.
+void GLUI::Impl::draw_frame() {
+  ImGui::SetCurrentContext(imgui);
+  ImGuiIO& io = ImGui::GetIO();
+  int width = glutGet(GLUT_WINDOW_WIDTH), height = glutGet(GLUT_WINDOW_HEIGHT);
+  io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
+  int now = glutGet(GLUT_ELAPSED_TIME);
+  float dt = last_frame_ms < 0 ? 1.0f / 60.0f : (now - last_frame_ms) / 1000.0f;
+  io.DeltaTime = std::max(dt, 1e-3f);
+  last_frame_ms = now;
+
+  ImGui_ImplOpenGL2_NewFrame();
+  ImGui::NewFrame();
+  if (drop_focus) {
+    ImGui::SetWindowFocus(nullptr);  // ends a text edit, which applies it
+    drop_focus = false;
+  }
+  ImGui::SetNextWindowPos(ImVec2(0, 0));
+  ImGui::SetNextWindowSize(io.DisplaySize);
+  ImGui::Begin("##panel", nullptr,
+               ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                   ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                   ImGuiWindowFlags_NoSavedSettings |
+                   ImGuiWindowFlags_NoBringToFrontOnFocus);
+  draw_children(main_panel);
+  ImGui::End();
+  ImGui::Render();
+  wants_text = io.WantTextInput;
+
+  glViewport(0, 0, width, height);
+  const ImVec4 bg = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
+  glClearColor(bg.x, bg.y, bg.z, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  ImGui_ImplOpenGL2_RenderDrawData(ImGui::GetDrawData());
+  glutSwapBuffers();
+  ++frames;
+
+  for (int b = 0; b < 3; ++b) {
+    if (mouse_release_held[b]) io.MouseDown[b] = false;
+    mouse_release_held[b] = false;
+    mouse_down_unseen[b] = false;
+  }
+  for (int slot : key_releases_held) {
+    if (slot >= 0 && slot < IM_ARRAYSIZE(io.KeysDown)) io.KeysDown[slot] = false;
+  }
+  key_releases_held.clear();
+  keys_down_unseen.clear();
+  if (frames_to_settle > 0) {
+    --frames_to_settle;
+    glutPostRedisplay();
+  }
+}
+
+// ------------------------------------------------------------- GLUI members
+
+GLUI::GLUI(int parent_window, int position) : impl_(new Impl) {
+  impl_->parent_window = parent_window;
+  impl_->position = position;
+  impl_->main_panel = new GLUI_Panel(this, nullptr, "", GLUI_PANEL_NONE);
+}
+
+GLUI::~GLUI() {
+  all_panels.erase(std::remove(all_panels.begin(), all_panels.end(), this),
+                   all_panels.end());
+  if (impl_->window > 0) {
+    int saved = glutGetWindow();
+    glutSetWindow(impl_->window);
+    ImGui::SetCurrentContext(impl_->imgui);
+    ImGui_ImplOpenGL2_Shutdown();
+    ImGui_ImplGLUT_Shutdown();
+    ImGui::DestroyContext(impl_->imgui);
+    glutDestroyWindow(impl_->window);
+    if (saved > 0 && saved != impl_->window) glutSetWindow(saved);
+  }
+  for (GLUI_Control* c : impl_->controls) delete c;
+  delete impl_->main_panel;
+  delete impl_;
+}
+
+template <typename T>
+T* GLUI::adopt(GLUI_Panel* parent, T* control) {
+  parent->children_.push_back(control);
+  impl_->controls.push_back(control);
+  return control;
+}
+
+GLUI_Rollout* GLUI::add_rollout(const char* name, int open, int type) {
+  return add_rollout_to_panel(impl_->main_panel, name, open, type);
+}
+
+GLUI_Rollout* GLUI::add_rollout_to_panel(GLUI_Panel* panel, const char* name,
+                                         int open, int type) {
+  GLUI_Panel* parent = panel ? panel : impl_->main_panel;
+  return adopt(parent, new GLUI_Rollout(this, parent, name ? name : "",
+                                             open != 0, type));
+}
+
+GLUI_Panel* GLUI::add_panel(const char* name, int type) {
+  return add_panel_to_panel(impl_->main_panel, name, type);
+}
+
+GLUI_Panel* GLUI::add_panel_to_panel(GLUI_Panel* panel, const char* name,
+                                     int type) {
+  GLUI_Panel* parent = panel ? panel : impl_->main_panel;
+  return adopt(parent, new GLUI_Panel(this, parent, name ? name : "", type));
+}
+
+GLUI_Checkbox* GLUI::add_checkbox_to_panel(GLUI_Panel* panel, const char* name,
+                                           int* live_var, int id,
+                                           GLUI_CB callback) {
+  GLUI_Panel* parent = panel ? panel : impl_->main_panel;
+  return adopt(parent,
+                    new GLUI_Checkbox(this, parent, name, live_var, id, callback));
+}
+
+GLUI_Spinner* GLUI::add_spinner_to_panel(GLUI_Panel* panel, const char* name,
+                                         int data_type, void* live_var, int id,
+                                         GLUI_CB callback) {
+  GLUI_Panel* parent = panel ? panel : impl_->main_panel;
+  return adopt(parent, new GLUI_Spinner(this, parent, name, data_type,
+                                             live_var, id, callback));
+}
+
+GLUI_RadioGroup* GLUI::add_radiogroup_to_panel(GLUI_Panel* panel,
+                                               int* live_var, int id,
+                                               GLUI_CB callback) {
+  GLUI_Panel* parent = panel ? panel : impl_->main_panel;
+  return adopt(parent,
+                    new GLUI_RadioGroup(this, parent, live_var, id, callback));
+}
+
+GLUI_RadioButton* GLUI::add_radiobutton_to_group(GLUI_RadioGroup* group,
+                                                 const char* name) {
+  if (group == nullptr) return nullptr;
+  return adopt(group, new GLUI_RadioButton(this, group, name,
+                                                group->button_count()));
+}
+
+GLUI_StaticText* GLUI::add_statictext_to_panel(GLUI_Panel* panel,
+                                               const char* name) {
+  GLUI_Panel* parent = panel ? panel : impl_->main_panel;
+  return adopt(parent, new GLUI_StaticText(this, parent, name));
+}
+
+GLUI_Separator* GLUI::add_separator_to_panel(GLUI_Panel* panel) {
+  GLUI_Panel* parent = panel ? panel : impl_->main_panel;
+  return adopt(parent, new GLUI_Separator(this, parent));
+}
+
+GLUI_Column* GLUI::add_column_to_panel(GLUI_Panel* panel, int draw_bar) {
+  GLUI_Panel* parent = panel ? panel : impl_->main_panel;
+  return adopt(parent, new GLUI_Column(this, parent, draw_bar != 0));
+}
+
+GLUI_Column* GLUI::add_column(int draw_bar) {
+  return add_column_to_panel(impl_->main_panel, draw_bar);
+}
+
+GLUI_Button* GLUI::add_button(const char* name, int id, GLUI_CB callback) {
+  return adopt(impl_->main_panel,
+                    new GLUI_Button(this, impl_->main_panel, name, id, callback));
+}
+
+GLUI_Rotation* GLUI::add_rotation(const char* name, float* live_var, int id,
+                                  GLUI_CB callback) {
+  return adopt(impl_->main_panel, new GLUI_Rotation(this, impl_->main_panel,
+                                                         name, live_var, id,
+                                                         callback));
+}
+
+GLUI_Translation* GLUI::add_translation(const char* name, int trans_type,
+                                        float* live_var, int id,
+                                        GLUI_CB callback) {
+  return adopt(impl_->main_panel,
+                    new GLUI_Translation(this, impl_->main_panel, name,
+                                         trans_type, live_var, id, callback));
+}
+
+void GLUI::set_main_gfx_window(int window_id) {
+  impl_->main_gfx_window = window_id;
+}
+
+int GLUI::get_glut_window_id() const { return impl_->window; }
+int GLUI::position() const { return impl_->position; }
+GLUI_Panel* GLUI::main_panel() const { return impl_->main_panel; }
+const std::vector<GLUI_Control*>& GLUI::controls() const {
+  return impl_->controls;
+}
+int GLUI::frames_drawn() const { return impl_->frames; }
+
+void GLUI::get_area(int* x, int* y, int* w, int* h) const {
+  if (x) *x = impl_->x;
+  if (y) *y = impl_->y;
+  if (w) *w = impl_->w;
+  if (h) *h = impl_->h;
+}
+
+// ----------------------------------------------------------- master members
+
+GLUI* GLUI_Master_Object::create_glui_subwindow(int parent_window,
+                                                int position) {
+  int saved = glutGetWindow();
+  GLUI* g = new GLUI(parent_window, position);
+  all_panels.push_back(g);
+  GLUI::Impl& p = *g->impl_;
+  place_panels(parent_window, window_width(parent_window),
+               window_height(parent_window), true);
+
+  p.window = glutCreateSubWindow(parent_window, p.x, p.y, p.w, p.h);
+  glutDisplayFunc(on_panel_display);
+  glutReshapeFunc(on_panel_reshape);
+  glutMouseFunc(on_panel_mouse);
+  glutMotionFunc(on_panel_motion);
+  glutPassiveMotionFunc(on_panel_motion);
+  glutMouseWheelFunc(on_panel_wheel);
+  glutEntryFunc(on_panel_entry);
+  glutKeyboardFunc(on_panel_key);
+  glutKeyboardUpFunc(on_panel_key_up);
+  glutSpecialFunc(on_panel_special);
+  glutSpecialUpFunc(on_panel_special_up);
+
+  p.imgui = ImGui::CreateContext();
+  ImGui::SetCurrentContext(p.imgui);
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // the programs write no files of their own
+  io.LogFilename = nullptr;
+  io.DisplaySize = ImVec2(static_cast<float>(p.w), static_cast<float>(p.h));
+  set_compact_style();
+  ImGui_ImplGLUT_Init();
+  ImGui_ImplOpenGL2_Init();
+
+  if (saved > 0) glutSetWindow(saved);
+  return g;
+}
+
+void GLUI_Master_Object::set_glutReshapeFunc(void (*f)(int, int)) {
+  program_reshape = f;
+  glutReshapeFunc(master_reshape);
+}
+
+void GLUI_Master_Object::set_glutKeyboardFunc(void (*f)(unsigned char, int,
+                                                        int)) {
+  program_keyboard = f;
+  glutKeyboardFunc(f);
+}
+
+void GLUI_Master_Object::set_glutSpecialFunc(void (*f)(int, int, int)) {
+  program_special = f;
+  glutSpecialFunc(f);
+}
+
+void GLUI_Master_Object::set_glutMouseFunc(void (*f)(int, int, int, int)) {
+  glutMouseFunc(f);
+}
+
+void GLUI_Master_Object::set_glutIdleFunc(void (*f)()) {
+  program_idle = f;
+  glutIdleFunc(master_idle);
+}
+
+// The main window is the parent of the panels (the current window when
+// there is none yet).
+void GLUI_Master_Object::get_viewport_area(int* x, int* y, int* w,
+                                           int* h) const {
+  int parent = all_panels.empty() ? glutGetWindow()
+                                  : all_panels.front()->impl_->parent_window;
+  int width = window_width(parent), height = window_height(parent);
+  Layout used = place_panels(parent, width, height, false);
+  if (x) *x = 0;
+  if (y) *y = used.bottom_used;
+  if (w) *w = std::max(1, width - used.right_used);
+  if (h) *h = std::max(1, height - used.bottom_used);
+}
+
+void GLUI_Master_Object::auto_set_viewport() const {
+  int x, y, w, h;
+  get_viewport_area(&x, &y, &w, &h);
+  glViewport(x, y, w, h);
+}
+
+const std::vector<GLUI*>& GLUI_Master_Object::subwindows() const {
+  return all_panels;
+}
