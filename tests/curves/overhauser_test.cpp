@@ -14,6 +14,7 @@
 
 #include "curves/curves_state.h"
 #include "curves/overhauser.h"
+#include "curves/parametrisation.h"
 #include "curves/sampler.h"
 #include "tests/harness/gl_harness.h"
 
@@ -373,6 +374,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, OverhauserCoincident, ::testing::ValuesIn(coinci
                          [](const ::testing::TestParamInfo<CoincidentCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// The parametrisation itself gives the equal values: exponent > 0 makes a
+// zero chord a zero step, exponent 0 keeps uniform steps.
+class OverhauserChordParameters : public ::testing::TestWithParam<float> {};
+
+TEST_P(OverhauserChordParameters, CoincidentPointsLeaveAFiniteCurveThroughEveryPoint) {
+  Store s = {{at(-4, 1, 0.5f), at(-2, 3, -1), at(-2, 3, -1), at(0.5f, 2.5f, 1.5f), at(2, -1, 0.25f),
+              at(4.5f, 0.5f, -2), at(4.5f, 0.5f, -2)},
+             std::vector<float>(POINT_CAPACITY)};
+  s.install();
+  exponent = GetParam();
+  compute_parameter_values();
+  for (int i = 0; i < point_count; ++i) {
+    SCOPED_TRACE(i);
+    expect_near(overhauser(parameter_values[i]), points[i], CURVE_TOLERANCE);
+  }
+  for (float t : dense_parameters()) ASSERT_TRUE(finite(overhauser(t))) << t;
+}
+
+INSTANTIATE_TEST_SUITE_P(Exponents, OverhauserChordParameters, ::testing::Values(0.0f, 0.5f, 1.0f));
 
 TEST(OverhauserCoincidentLine, TwoRemainingPointsAreJoinedByTheStraightLine) {
   Store s = {{at(-4, 1, 0.5f), at(-4, 1, 0.5f), at(4, -3, 2.5f), at(4, -3, 2.5f)}, {0.0f, 0.0f, 1.0f, 1.0f}};
