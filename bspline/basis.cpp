@@ -1,6 +1,7 @@
 #include "bspline/basis.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -50,6 +51,16 @@ double bspline_basis(int i, int k, float u, const float* knot_array) {
 // is non-negative. So computing just the band, with +0 for the neighbours
 // outside it, performs the recursion's operations on the recursion's
 // operands, and the values agree bit for bit.
+//
+// The inner loop has no branches, so that the compiler runs it on vector
+// registers: a vanishing denominator is replaced by 1 and its term is
+// multiplied by 0 instead of being skipped. Lane by lane the operations stay
+// the recursion's, (N * (u - t_j)) / d1 and (N * (t_(j+m) - u)) / d2, and
+// IEEE arithmetic rounds each lane as it rounds a scalar. Multiplying by 1
+// is exact; a discarded term becomes a zero of some sign, and the final
+// + 0.0 turns a zero sum into the +0 that the recursion's 0.0 + 0.0 gives
+// (the band's terms are never negative, so no other value changes).
+__attribute__((target_clones("avx2", "default")))
 void bspline_basis_row(int s, int k, float u, const float* knot_array, double* row) {
   const float* t = knot_array;
   const int lo = s - k + 1;
@@ -61,14 +72,42 @@ void bspline_basis_row(int s, int k, float u, const float* knot_array, double* r
   }
   if (r < 0) return;  // no interval holds u: every value is +0
   row[r - lo] = 1.0;
+
+  // Per knot t_lo .. t_(s+k): its double value and its differences from u,
+  // shared by every order; per order: the denominator t_(j+m-1) - t_j (or 1
+  // where it vanishes) and whether its term counts.
+  const int width = 2 * k;
+  double local[5 * 2 * BASIS_ROW_LOCAL_ORDER];
+  std::vector<double> spill;
+  double* td = local;
+  if (k > BASIS_ROW_LOCAL_ORDER) {
+    spill.resize(static_cast<size_t>(5 * width));
+    td = spill.data();
+  }
+  double* below = td + width;       // u - t_j
+  double* above = below + width;    // t_j - u
+  double* divisor = above + width;  // t_(j+m-1) - t_j, or 1 where that vanishes
+  double* counts = divisor + width; // 1 where the term counts, 0 where it is dropped
   const double x = u;
+  for (int j = 0; j < width; ++j) {
+    td[j] = t[lo + j];
+    below[j] = x - td[j];
+    above[j] = td[j] - x;
+  }
   for (int m = 2; m <= k; ++m) {
-    const int first = r - m + 1 > lo ? r - m + 1 : lo;
-    const int last = r < s + k - m ? r : s + k - m;
+    const int first = (r - m + 1 > lo ? r - m + 1 : lo) - lo;
+    const int last = (r < s + k - m ? r : s + k - m) - lo;
+    for (int j = first; j <= last + 1; ++j) {
+      const double d = td[j + m - 1] - td[j];
+      const bool vanishes = std::fabs(d) < BASIS_DENOMINATOR_EPSILON;
+      divisor[j] = vanishes ? 1.0 : d;
+      counts[j] = vanishes ? 0.0 : 1.0;
+    }
     // Ascending j reads row[j + 1] before it is overwritten.
     for (int j = first; j <= last; ++j) {
-      row[j - lo] = rising_term(t, j, m, x, row[j - lo]) +
-                    falling_term(t, j, m, x, row[j + 1 - lo]);
+      const double rising = row[j] * below[j] / divisor[j];
+      const double falling = row[j + 1] * above[j + m] / divisor[j + 1];
+      row[j] = rising * counts[j] + falling * counts[j + 1] + 0.0;
     }
   }
 }

@@ -6,6 +6,10 @@
 // coincident knots never divide by zero.
 constexpr double BASIS_DENOMINATOR_EPSILON = 1e-5;
 
+// Orders up to this keep the table's knot copies on the stack; higher ones
+// (only possible with multiplicities from a point file) allocate them.
+constexpr int BASIS_ROW_LOCAL_ORDER = 64;
+
 // N(i, k)(u) over the knots t_i .. t_(i+k) of `knot_array`, by direct
 // recursion: up to 2^k - 1 calls, so only for low orders and as a reference.
 double bspline_basis(int i, int k, float u, const float* knot_array);

@@ -57,10 +57,7 @@ void evaluate_nurbs(float u, Vector3* out) {
   }
 }
 
-void sample_curve_bspline(float a, float b) {
-  if (!evaluation_state_usable()) return;
-  // The "subdiv =" spinner holds subdiv at 2 or more; anything lower is read as 2.
-  const int count = subdiv > 2 ? subdiv : 2;
+void sample_parameters(float a, float b, int count, float* out) {
   // 1. Step: the difference stored in single precision, divided by count - 1,
   //    stored again.
   const float difference = static_cast<float>(static_cast<double>(b) - a);
@@ -68,14 +65,21 @@ void sample_curve_bspline(float a, float b) {
   // 2. Accumulated parameters, each stored in single precision and held at b:
   //    on a very short domain the rounded sums could otherwise pass b (and
   //    t_N) by more than the end tolerance. The last parameter is b exactly.
-  std::vector<float> parameters(static_cast<size_t>(count));
-  parameters[0] = a;
+  out[0] = a;
   for (int j = 1; j < count - 1; ++j) {
-    const float next = static_cast<float>(static_cast<double>(parameters[j - 1]) + h);
+    const float next = static_cast<float>(static_cast<double>(out[j - 1]) + h);
     const bool past_end = a <= b ? next > b : next < b;
-    parameters[j] = past_end ? b : next;
+    out[j] = past_end ? b : next;
   }
-  parameters[count - 1] = b;
+  out[count - 1] = b;
+}
+
+void sample_curve_bspline(float a, float b) {
+  if (!evaluation_state_usable()) return;
+  // The "subdiv =" spinner holds subdiv at 2 or more; anything lower is read as 2.
+  const int count = subdiv > 2 ? subdiv : 2;
+  std::vector<float> parameters(static_cast<size_t>(count));
+  sample_parameters(a, b, count, parameters.data());
   // 3. One strip through the evaluated points.
   glBegin(GL_LINE_STRIP);
   for (float u : parameters) {

@@ -14,6 +14,10 @@ constexpr double WEIGHT_SUM_EPSILON = 1e-5;
 // knot_count < N + k) *out is left as it was.
 void evaluate_nurbs(float u, Vector3* out);
 
+// The sampler's `count` (2 or more) parameters from a to b: single-precision
+// sums of a constant step, none past b, the last one b exactly.
+void sample_parameters(float a, float b, int count, float* out);
+
 // Draws `subdiv` samples of the curve from a to b as one GL_LINE_STRIP;
 // draws nothing without a usable evaluation state.
 void sample_curve_bspline(float a, float b);
