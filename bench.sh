@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs what the benchmarks need (scipy among them), builds the release
+# preset and runs the benchmarks, printing their figures. Benchmarks only
+# measure: none asserts a time, and ./test.sh never runs them.
+# Usage: ./bench.sh [STEP...]   run the named steps (default: all of them)
+#        ./bench.sh --list
+set -euo pipefail
+cd "$(dirname "$0")"
+
+bin_dir=build/release/bin
+# scipy comes from Debian's python3-scipy, so use Debian's interpreter even
+# when another python3 comes first on PATH.
+python=/usr/bin/python3
+
+# The steps in the order they run; each is a function bench_<name> below.
+steps=(bspline_eval)
+
+# B-spline evaluation cost per curve point, and the same curves with scipy.
+bench_bspline_eval() {
+  local cases
+  cases=$(mktemp -d)
+  "$bin_dir/bench_bspline_eval" "$cases"
+  echo
+  "$python" bench/bspline_eval/compare_scipy.py "$cases"
+  rm -rf "$cases"
+}
+
+if [ "${1:-}" = --list ]; then printf '%s\n' "${steps[@]}"; exit 0; fi
+chosen=("$@")
+[ ${#chosen[@]} -eq 0 ] && chosen=("${steps[@]}")
+for step in "${chosen[@]}"; do
+  if ! declare -F "bench_$step" >/dev/null; then
+    echo "bench.sh: unknown step '$step' (./bench.sh --list)" >&2
+    exit 2
+  fi
+done
+
+scripts/install-deps.sh bench
+cmake --preset release >/dev/null
+cmake --build --preset release
+
+for step in "${chosen[@]}"; do
+  echo "== $step"
+  "bench_$step"
+  echo
+done
