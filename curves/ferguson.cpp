@@ -40,9 +40,9 @@ namespace {
 
 // --- System rows -------------------------------------------------------------
 
+// The five scratch arrays of one solve, shared by the three coordinates.
 struct TridiagonalSystem {
   std::vector<float> lower, main, upper, rhs, solution;
-  explicit TridiagonalSystem(int n) : lower(n), main(n), upper(n), rhs(n), solution(n) {}
 };
 
 // The end steps of the rows: a = h_0, b = h_1 at the first point,
@@ -189,9 +189,12 @@ bool all_finite(const std::vector<float>& values) {
 // --- solve_ferguson_tangents ---------------------------------------------------
 
 void solve_ferguson_tangents(int last_index, BoundaryConditions conditions) {
+  // The end rows read three points at each end.
+  if (last_index < 2) return;
   const int m = last_index;
   const int n = m + 1;
-  TridiagonalSystem system(n);
+  TridiagonalSystem system = {std::vector<float>(n), std::vector<float>(n), std::vector<float>(n),
+                              std::vector<float>(n), std::vector<float>(n)};
   const EndSteps h = {static_cast<float>(step(0)), static_cast<float>(step(1)),
                       static_cast<float>(step(m - 1)), static_cast<float>(step(m - 2))};
   bool solved = true;

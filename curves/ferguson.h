@@ -17,7 +17,8 @@ int solve_tridiagonal(const float* lower, const float* main, const float* upper,
                       const float* rhs, float* solution, int count);
 
 // Fills tangents[0 .. last_index] from points and parameter_values under
-// the two end conditions. Needs last_index >= 2.
+// the two end conditions. With last_index < 2 there is no system (the end
+// rows need three points) and nothing is written.
 void solve_ferguson_tangents(int last_index, BoundaryConditions conditions);
 
 // Samples every segment [t_k, t_(k+1)] through sample_curve_segment, after

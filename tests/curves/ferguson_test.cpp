@@ -413,6 +413,14 @@ TEST(FergusonDegenerate, NotAKnotBothEndsAtUnevenStepsSatisfiesEveryRow) {
   }
 }
 
+TEST(FergusonDegenerate, FewerThanThreePointsWriteNoTangent) {
+  load_points({at(1, 2, 3), at(4, -1, 0)}, 0.5f);
+  tangents[0] = tangents[1] = {9, 8, 7};
+  solve_ferguson_tangents(1, conditions(BC_BESSEL, BC_NOT_A_KNOT));
+  EXPECT_EQ(tangents[0].x, 9.0f);
+  EXPECT_EQ(tangents[1].z, 7.0f);
+}
+
 // A zero step at an end: the Bessel and parabola rows (a or c = 0), the
 // Bessel and not-a-knot rows (b or d = 0) fall back to the natural row.
 struct ZeroStepCase {
@@ -489,6 +497,12 @@ TEST_P(FergusonPairs, ZeroStepsDrawNoNaNVertex) {
     const int n = point_count;
     solve_ferguson_tangents(n - 1, conditions(p.first, p.last, FIRST_HANDLE, LAST_HANDLE));
     for (int i = 0; i < n; ++i) ASSERT_TRUE(finite(tangents[i])) << set.name << " T_" << i;
+    if (p.first == BC_CLAMPED) {
+      EXPECT_EQ(tangents[0].y, FIRST_HANDLE.y) << set.name;
+    }
+    if (p.last == BC_CLAMPED) {
+      EXPECT_EQ(tangents[n - 1].z, LAST_HANDLE.z) << set.name;
+    }
     auto vertices = draw_curve_with_feedback();
     ASSERT_EQ(samples.size(), static_cast<size_t>((n - 1) * subdiv)) << set.name;
     for (const auto& v : vertices) {
