@@ -74,14 +74,14 @@ TEST_F(Dispatcher, TypedCoordinatesMoveTheSelectedPointKeepItsWeightAndRefit) {
   invalidate_display_lists();
   select(1);
   ASSERT_EQ(selected_weight, 4.0f);
-  ASSERT_TRUE(coord_x_spinner->simulate_user_text("2.5"));
-  EXPECT_EQ(points[1].xw, 10.0f) << "typed value times the weight";
+  ASSERT_TRUE(coord_x_spinner->simulate_user_text("40.5"));
+  EXPECT_EQ(points[1].xw, 162.0f) << "typed value times the weight";
   EXPECT_EQ(points[1].w, 4.0f);
-  coord_z_spinner->simulate_user_float(-3);
-  EXPECT_EQ(points[1].zw, -12.0f);
-  // The view is fitted to the edited store: its box spans the typed x.
-  EXPECT_EQ(bounds[1], 2.5f);
-  EXPECT_EQ(bounds[4], -3.0f);
+  coord_z_spinner->simulate_user_float(-30);
+  EXPECT_EQ(points[1].zw, -120.0f);
+  // The view is fitted to the edited store: its box reaches the typed values.
+  EXPECT_EQ(bounds[1], 40.5f);
+  EXPECT_EQ(bounds[4], -30.0f);
   EXPECT_FALSE(glIsList(LIST_POLYLINE));
 }
 

@@ -184,6 +184,9 @@ TEST_F(StateMachine, MotionStoresThePositionAndRunsAFrame) {
 }
 
 TEST_F(StateMachine, EscapeAndLowerCaseQQuit) {
+  // The child starts its own program: a forked copy would share the X
+  // connection with this process.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(on_key(27, 0, 0), ::testing::ExitedWithCode(0), "");
   EXPECT_EXIT(on_key('q', 0, 0), ::testing::ExitedWithCode(0), "");
 }

@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"zero_weight_left_out", {{1, 2, 3, 1}, {100, 200, 300, 0}, {3, 2, 1, 1}},
                 {2, 2, 2}, std::sqrt(2.0f)},
         // Weights are divided out: (2, 4, 6, 2) is the position (1, 2, 3).
-        FitCase{"weights_divided_out", {{2, 4, 6, 2}, {-3, 0, 9, 3}}, {0, 1, 2.5f},
-                std::sqrt(1.0f + 1.0f + 0.25f)}),
+        FitCase{"weights_divided_out", {{2, 4, 6, 2}, {-3, 0, 9, 3}}, {0, 1, 3},
+                std::sqrt(2.0f)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Draws the axes under an orthographic view of [-10, 10]² on a 200 x 200
