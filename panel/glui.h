@@ -383,6 +383,9 @@ class GLUI {
   // window's pixels (origin at the top left, as GLUT places windows).
   int frames_drawn() const;
   void get_area(int* x, int* y, int* w, int* h) const;
+  // Draws one frame of the panel at once, as its display callback does.
+  // For tests: GLUT skips the display of a window that others cover.
+  void redraw_now();
 
   struct Impl;  // internal state, defined in panel/glui_internal.h
 

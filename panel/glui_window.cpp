@@ -506,6 +506,13 @@ const std::vector<GLUI_Control*>& GLUI::controls() const {
 }
 int GLUI::frames_drawn() const { return impl_->frames; }
 
+void GLUI::redraw_now() {
+  int saved = glutGetWindow();
+  glutSetWindow(impl_->window);
+  impl_->draw_frame();
+  if (saved > 0 && saved != impl_->window) glutSetWindow(saved);
+}
+
 void GLUI::get_area(int* x, int* y, int* w, int* h) const {
   if (x) *x = impl_->x;
   if (y) *y = impl_->y;

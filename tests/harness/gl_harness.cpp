@@ -3,7 +3,9 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace test {
 namespace {
@@ -41,6 +43,15 @@ int open_gl_window(int width, int height, const char* title) {
 }
 
 void run_event_loop_once() { glutMainLoopEvent(); }
+
+bool run_event_loop_until(const std::function<bool()>& done, int max_rounds) {
+  for (int round = 0; round < max_rounds; ++round) {
+    glutMainLoopEvent();
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return done();
+}
 
 Rgb read_pixel(int x, int y) { return read_pixels(x, y, 1, 1).front(); }
 

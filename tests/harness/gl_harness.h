@@ -18,6 +18,12 @@ int open_gl_window(int width = 400, int height = 300, const char* title = "test"
 // input) of every window are delivered.
 void run_event_loop_once();
 
+// Runs GLUT's event loop until `done` returns true, waiting a millisecond
+// between rounds so the X server can answer; gives up after `max_rounds`
+// rounds. Returns whether `done` became true.
+bool run_event_loop_until(const std::function<bool()>& done,
+                          int max_rounds = 5000);
+
 // The RGB of one pixel of the current window's back buffer (origin at the
 // bottom left, as OpenGL counts).
 struct Rgb {
