@@ -70,6 +70,10 @@ void write_array_record(std::ostream& out, Iterator first, Iterator last,
 
 }  // namespace
 
+bool same_position(const Vector3& a, const Vector3& b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
 int feedback_vertex_values(int color_values) {
   return POSITION_VALUES + (color_values == CADL_INDEX_COLOR_VALUES ? 1 : 4);
 }

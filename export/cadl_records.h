@@ -35,6 +35,10 @@ constexpr int CADL_NO_COLOR_INDEX = -2;
 // The value of a pass-through token that ends the open polyline.
 constexpr float CADL_PASS_THROUGH_BREAK = -1.0f;
 
+// Whether a line token's first vertex is the open polyline's last point,
+// so that the segment continues it.
+bool same_position(const Vector3& a, const Vector3& b);
+
 // Values one vertex occupies: position plus 4 or 1 colour values.
 int feedback_vertex_values(int color_values);
 

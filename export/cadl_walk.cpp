@@ -37,10 +37,16 @@ void write_cadl_records(std::ostream& out, const float* buffer, int value_count,
       if (values_left < 2 * vertex_values) break;
       const FeedbackVertex first = read_feedback_vertex(buffer, cursor, color_values);
       const FeedbackVertex second = read_feedback_vertex(buffer, cursor, color_values);
-      if (token == GL_LINE_RESET_TOKEN && !polyline.empty()) flush();
-      // A plain line token continues the open polyline, whose last point its
-      // first vertex repeats; with none open it starts one like a reset.
-      if (polyline.empty()) polyline.push_back(first.position);
+      // A plain line token continues the open polyline only where it starts
+      // at the polyline's last point: GL may send no reset token at all
+      // (Mesa sends none), and a strip re-entering the viewport starts
+      // elsewhere. Otherwise the segment starts a polyline like a reset.
+      const bool continues = token == GL_LINE_TOKEN && !polyline.empty() &&
+                             same_position(first.position, polyline.back());
+      if (!continues) {
+        if (!polyline.empty()) flush();
+        polyline.push_back(first.position);
+      }
       polyline.push_back(second.position);
       line_color = second.color;
       line_color_index = second.color_index;

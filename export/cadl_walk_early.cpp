@@ -42,11 +42,12 @@ void write_cadl_records_early(std::ostream& out, const float* buffer, int value_
       const FeedbackVertex first = read_feedback_vertex(buffer, cursor, color_values);
       const FeedbackVertex second = read_feedback_vertex(buffer, cursor, color_values);
       // A reset leaves the restart request for the strip's first plain line
-      // token; a plain line token with no polyline open starts one as well.
-      const bool starts_polyline =
-          token == GL_LINE_RESET_TOKEN || restart || polyline.empty();
+      // token. A plain line token continues the open polyline only where it
+      // starts at its last point (GL may send no reset token at all).
+      const bool continues = token == GL_LINE_TOKEN && !restart && !polyline.empty() &&
+                             same_position(first.position, polyline.back());
       if (token == GL_LINE_TOKEN) restart = false;
-      if (starts_polyline) {
+      if (!continues) {
         if (!polyline.empty()) flush();
         polyline.push_back(first.position);
         polyline_color = first.color;

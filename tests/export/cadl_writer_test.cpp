@@ -40,7 +40,7 @@ constexpr Position A{100, 200, 0.5f};     // 10,20,0.05
 constexpr Position B{700, 300, 0.25f};    // 70,30,0.025
 constexpr Position C{450, 820, 0.75f};    // 45,82,0.075
 constexpr Position D{260, 640, 0.125f};   // 26,64,0.0125
-constexpr Position E{990, 10, 0.375f};    // where a strip re-enters; dropped
+constexpr Position E{990, 10, 0.375f};    // 99,1,0.0375: where a strip re-enters
 constexpr Position P{512, 237, 0.875f};   // 51.2,23.7,0.0875
 
 const float NAN_VALUE = std::numeric_limits<float>::quiet_NaN();
@@ -137,8 +137,12 @@ std::vector<Case> cases() {
       {"LineTokenAfterPointOpensPolyline",
        cat({point(P, RED), line(A, RED, B, GREEN), line(B, GREEN, C, BLUE)}),
        {"point.cdl", "strip_abc.cdl"}, {"point.cdl", "strip_abc.early.cdl"}},
-      {"StripReentryDropsFirstVertex", cat({strip_ab, line(E, WHITE, C, BLUE)}),
-       {"strip_abc.cdl"}, {"strip_abc.early.cdl"}},
+      {"StripReentryStartsNewPolyline", cat({strip_ab, line(E, WHITE, C, BLUE)}),
+       {"line_ab.cdl", "line_ec.cdl"}, {"line_ab.early.cdl", "line_ec.early.cdl"}},
+      {"PlainLineTokensWithoutResets",
+       cat({line(A, RED, B, GREEN), line(B, GREEN, C, BLUE), line(C, BLUE, D, MAGENTA),
+            line(B, GREEN, C, BLUE)}),
+       {"strip_abcd.cdl", "line_bc.cdl"}, {"strip_abcd.early.cdl", "line_bc.early.cdl"}},
       {"IndependentSegments", cat({strip_ab, reset(C, BLUE, D, MAGENTA)}),
        {"line_ab.cdl", "line_cd.cdl"}, {"line_ab.early.cdl", "line_cd.early.cdl"}},
   };
