@@ -22,7 +22,10 @@ for source in tests/fuzz/*_fuzz.cpp; do
   mkdir -p "$corpus" "$build/artifacts"
   log=$build/$target.log
   echo "== $target: ${seconds}s"
-  if ! (cd "$build" && "bin/$target" -max_total_time="$seconds" -print_final_stats=1 \
+  # A few hundred values reach every mix of tokens; longer inputs only slow
+  # the search down.
+  if ! (cd "$build" && "bin/$target" -max_total_time="$seconds" -max_len=1024 \
+          -print_final_stats=1 \
           -artifact_prefix="$build/artifacts/$target-" \
           "$corpus" "$root/tests/fuzz/corpus/$name") >"$log" 2>&1; then
     echo "$target FAILED, see $log and $build/artifacts/" >&2
