@@ -209,8 +209,9 @@ struct GLUI_Painter {
     ImVec2 mouse = ImGui::GetIO().MousePos;
     float lx = mouse.x - pos.x, ly = mouse.y - pos.y;
     if (ImGui::IsItemActivated()) c->begin_drag(lx, ly);
-    if (ImGui::IsItemActive() && (ImGui::GetIO().MouseDelta.x != 0.0f ||
-                                  ImGui::GetIO().MouseDelta.y != 0.0f)) {
+    bool dragging = ImGui::IsItemActive() || ImGui::IsItemDeactivated();
+    if (dragging && (ImGui::GetIO().MouseDelta.x != 0.0f ||
+                     ImGui::GetIO().MouseDelta.y != 0.0f)) {
       c->drag_to(lx, ly);
     }
     if (ImGui::IsItemDeactivated()) c->end_drag();
@@ -252,7 +253,8 @@ struct GLUI_Painter {
     align_item(GLUI_ALIGN_CENTER, size);
     ImVec2 pos = ImGui::GetCursorScreenPos();
     ImGui::InvisibleButton("##pad", ImVec2(size, size));
-    if (ImGui::IsItemActive()) {
+    // The frame that sees the release still carries the last movement.
+    if (ImGui::IsItemActive() || ImGui::IsItemDeactivated()) {
       ImVec2 d = ImGui::GetIO().MouseDelta;
       c->drag_by(d.x, -d.y);
     }

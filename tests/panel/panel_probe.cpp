@@ -2,7 +2,8 @@
 // mouse clicks from xdotool and screenshots. Once its panels have drawn it
 // prints "rect LABEL X Y W H" for every control (main-window pixels, origin
 // at the top left; the window sits at the screen's origin) and "ready";
-// every control callback prints "callback ID choice=N".
+// every control callback prints "callback ID choice=N"; "Quit" prints
+// "translation X Y" before it ends the probe.
 //
 //   panel_probe clicks            button, radio group, Quit; bottom panel
 //   panel_probe ferguson W H      a right panel built like the Ferguson
@@ -74,7 +75,11 @@ void on_idle() {
   print_rects();
 }
 
-void quit(int status) { std::exit(status); }
+void quit(int status) {
+  std::printf("translation %.6f %.6f\n", translation[0], translation[1]);
+  std::fflush(stdout);
+  std::exit(status);
+}
 
 void build_bottom_panel() {
   GLUI* bottom = GLUI_Master.create_glui_subwindow(main_window, GLUI_SUBWINDOW_BOTTOM);

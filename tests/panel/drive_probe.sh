@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Acts as a user on panel_probe, on the X server of DISPLAY (run it through
+# scripts/with-xvfb.sh so that no other window is on that screen): waits
+# until the probe reports its layout, clicks and drags with xdotool, takes a
+# screenshot, and records everything in OUT_DIR/probe.log for the test.
+# Usage: drive_probe.sh PROBE OUT_DIR clicks
+#        drive_probe.sh PROBE OUT_DIR ferguson WIDTH HEIGHT
+set -uo pipefail
+
+probe=$1 out=$2 mode=$3
+shift 3
+log=$out/probe.log
+: >"$log"
+
+"$probe" "$mode" "$@" >>"$log" 2>"$out/probe.err" &
+probe_pid=$!
+
+# Waits (at most about ten seconds) until the log has a line matching $1.
+wait_for() {
+  for _ in $(seq 200); do
+    grep -q -- "$1" "$log" && return 0
+    kill -0 "$probe_pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  echo "driver: gave up waiting for '$1'" >>"$log"
+  return 1
+}
+
+# The centre of a control from its "rect LABEL X Y W H" line.
+centre() {
+  awk -v l="$1" '$1 == "rect" && $2 == l { print int($3 + $5 / 2), int($4 + $6 / 2); exit }' "$log"
+}
+
+click_at() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.1
+  xdotool click 1
+}
+
+# A drag in steps of a few pixels, as a hand moves.
+drag_from() {
+  local x=$1 y=$2 dx=$3 dy=$4 steps=8
+  xdotool mousemove "$x" "$y"
+  sleep 0.1
+  xdotool mousedown 1
+  sleep 0.1
+  for i in $(seq "$steps"); do
+    xdotool mousemove "$((x + dx * i / steps))" "$((y + dy * i / steps))"
+    sleep 0.03
+  done
+  sleep 0.1
+  xdotool mouseup 1
+  sleep 0.1
+}
+
+finish() {
+  if kill -0 "$probe_pid" 2>/dev/null; then
+    kill "$probe_pid"
+    wait "$probe_pid" 2>/dev/null
+  fi
+}
+
+wait_for '^ready' || { finish; exit 1; }
+
+if [ "$mode" = ferguson ]; then
+  import -window root "$out/shot.png"
+  finish
+  exit 0
+fi
+
+read -r bx by < <(centre Press_me)
+click_at "$bx" "$by"
+wait_for '^callback 7 ' || { finish; exit 1; }
+
+read -r rx ry < <(centre third)
+click_at "$rx" "$ry"
+wait_for '^callback 8 ' || { finish; exit 1; }
+
+read -r tx ty < <(centre Translate_X)
+drag_from "$tx" "$ty" 40 0
+read -r ux uy < <(centre Translate_Y)
+drag_from "$ux" "$uy" 0 -20
+
+import -window root "$out/shot.png"
+
+read -r qx qy < <(centre Quit)
+click_at "$qx" "$qy"
+for _ in $(seq 200); do
+  kill -0 "$probe_pid" 2>/dev/null || break
+  sleep 0.05
+done
+if kill -0 "$probe_pid" 2>/dev/null; then
+  echo "driver: Quit did not end the probe" >>"$log"
+  finish
+  exit 1
+fi
+wait "$probe_pid"
+echo "exit $?" >>"$log"

@@ -1,0 +1,230 @@
+// The panels as a user meets them: panel_probe runs as a real process on an
+// X server of its own, xdotool clicks and drags, ImageMagick takes the
+// screenshot, and the test reads what the probe printed and what the
+// screen shows.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct ProbeRun {
+  int status = -1;
+  std::vector<std::string> lines;       // the probe's log, rect lines excluded
+  std::multimap<std::string, Rect> rects;
+  fs::path shot;
+};
+
+// Runs drive_probe.sh under its own Xvfb with the given screen size.
+ProbeRun run_probe(const std::string& args, const std::string& screen) {
+  char dir_template[] = "/tmp/panel_probe_XXXXXX";
+  ProbeRun run;
+  if (mkdtemp(dir_template) == nullptr) return run;
+  fs::path dir = dir_template;
+  std::string command = std::string(WITH_XVFB) + " -s " + screen + " " +
+                        DRIVE_PROBE + " " + PANEL_PROBE + " " + dir.string() +
+                        " " + args;
+  run.status = std::system(command.c_str());
+  std::ifstream log(dir / "probe.log");
+  for (std::string line; std::getline(log, line);) {
+    std::istringstream in(line);
+    std::string word, label;
+    in >> word;
+    if (word == "rect") {
+      Rect r;
+      in >> label >> r.x >> r.y >> r.w >> r.h;
+      run.rects.emplace(label, r);
+    } else {
+      run.lines.push_back(line);
+    }
+  }
+  run.shot = dir / "shot.png";
+  return run;
+}
+
+Rect rect_of(const ProbeRun& run, const std::string& label) {
+  auto it = run.rects.find(label);
+  return it == run.rects.end() ? Rect{} : it->second;
+}
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+  const unsigned char* at(int x, int y) const {
+    return &rgb[(static_cast<size_t>(y) * width + x) * 3];
+  }
+};
+
+// The screenshot as 8-bit RGB, through ImageMagick's PPM output.
+Image read_png(const fs::path& png) {
+  Image image;
+  std::string command = "convert '" + png.string() + "' -depth 8 ppm:-";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return image;
+  int maxval = 0;
+  if (std::fscanf(pipe, "P6 %d %d %d", &image.width, &image.height, &maxval) == 3 &&
+      maxval == 255) {
+    std::fgetc(pipe);  // the one blank after the header
+    image.rgb.resize(static_cast<size_t>(image.width) * image.height * 3);
+    size_t got = std::fread(image.rgb.data(), 1, image.rgb.size(), pipe);
+    image.rgb.resize(got);
+  }
+  pclose(pipe);
+  return image;
+}
+
+// Pixels of a rectangle whose colour is within `tolerance` of `colour`.
+int count_near(const Image& img, Rect r, int cr, int cg, int cb, int tolerance) {
+  int n = 0;
+  for (int y = r.y; y < r.y + r.h && y < img.height; ++y) {
+    for (int x = r.x; x < r.x + r.w && x < img.width; ++x) {
+      const unsigned char* p = img.at(x, y);
+      if (std::abs(p[0] - cr) <= tolerance && std::abs(p[1] - cg) <= tolerance &&
+          std::abs(p[2] - cb) <= tolerance) {
+        ++n;
+      }
+    }
+  }
+  return n;
+}
+
+int count_bright(const Image& img, Rect r) {
+  int n = 0;
+  for (int y = r.y; y < r.y + r.h && y < img.height; ++y) {
+    for (int x = r.x; x < r.x + r.w && x < img.width; ++x) {
+      const unsigned char* p = img.at(x, y);
+      if (p[0] > 180 && p[1] > 180 && p[2] > 180) ++n;
+    }
+  }
+  return n;
+}
+
+bool has_line(const ProbeRun& run, const std::string& line) {
+  for (const std::string& l : run.lines) {
+    if (l == line) return true;
+  }
+  return false;
+}
+
+std::string joined(const ProbeRun& run) {
+  std::string all;
+  for (const std::string& l : run.lines) all += l + "\n";
+  return all;
+}
+
+// ----------------------------------------------------------- real input
+
+TEST(PanelProbe, RealClicksRunTheCallbacksAndWriteTheLiveVariables) {
+  ProbeRun run = run_probe("clicks", "1024x768x24");
+  ASSERT_EQ(run.status, 0) << joined(run);
+  // The button's callback saw the first choice; the radio click chose
+  // "third" (position 2) before its callback ran.
+  std::vector<std::string> callbacks;
+  for (const std::string& l : run.lines) {
+    if (l.rfind("callback", 0) == 0) callbacks.push_back(l);
+  }
+  ASSERT_EQ(callbacks.size(), 2u) << joined(run);
+  EXPECT_EQ(callbacks[0], "callback 7 choice=0");
+  EXPECT_EQ(callbacks[1], "callback 8 choice=2");
+  // Translate X dragged 40 px rightwards, Translate Y 20 px upwards, at
+  // 0.05 per pixel.
+  EXPECT_TRUE(has_line(run, "translation 2.000000 1.000000")) << joined(run);
+  EXPECT_EQ(run.lines.back(), "exit 0") << "Quit ends the probe with status 0";
+}
+
+TEST(PanelProbe, TheScreenshotShowsThePanelsAndTheChosenRadioButton) {
+  ProbeRun run = run_probe("clicks", "1024x768x24");
+  ASSERT_EQ(run.status, 0) << joined(run);
+  Image img = read_png(run.shot);
+  ASSERT_EQ(img.width, 1024);
+  ASSERT_EQ(img.height, 768);
+  ASSERT_EQ(img.rgb.size(), 1024u * 768u * 3u);
+
+  // The probe's drawing area is cleared to (0.1, 0.3, 0.2): the left part
+  // of the window shows it, so this is the window and not a black screen.
+  Rect drawing{10, 10, 100, 100};
+  EXPECT_EQ(count_near(img, drawing, 26, 77, 51, 2), 100 * 100);
+
+  // The right panel: much of it differs from its own background, and the
+  // labels are drawn in light text.
+  Rect panel{400, 0, 240, 480};
+  const unsigned char* bg = img.at(630, 470);
+  int background = count_near(img, panel, bg[0], bg[1], bg[2], 8);
+  EXPECT_LT(background, panel.w * panel.h * 97 / 100);
+  EXPECT_GT(count_bright(img, rect_of(run, "Press_me")), 30) << "button label";
+  EXPECT_GT(count_bright(img, rect_of(run, "CHOICE")), 30) << "rollout title";
+  // The chosen radio button's mark (ImGui's check-mark blue) is on
+  // "third" only.
+  Rect first = rect_of(run, "first"), third = rect_of(run, "third");
+  ASSERT_GT(third.w, 0);
+  int mark_third = count_near(img, third, 66, 150, 250, 40);
+  int mark_first = count_near(img, first, 66, 150, 250, 40);
+  EXPECT_GT(mark_third, 15);
+  EXPECT_EQ(mark_first, 0);
+  // The bottom panel draws its three controls with their captions.
+  for (const char* label : {"Rotate", "Translate_X", "Translate_Y"}) {
+    EXPECT_GT(count_bright(img, rect_of(run, label)), 30) << label;
+  }
+}
+
+// ------------------------------------------------ the largest panel's layout
+
+// A right panel built like the Ferguson spline program's: at both window
+// sizes every control lies inside its subwindow and, with the nested
+// rollouts closed, the whole panel fits the height without scrolling.
+TEST(PanelProbe, TheFergusonPanelFitsItsWindowAtBothSizes) {
+  struct Size {
+    int width, height;
+  };
+  for (Size size : {Size{800, 600}, Size{1000, 800}}) {
+    std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+    SCOPED_TRACE(name);
+    ProbeRun run = run_probe("ferguson " + std::to_string(size.width) + " " +
+                                 std::to_string(size.height),
+                             "1280x1024x24");
+    ASSERT_EQ(run.status, 0) << joined(run);
+    ASSERT_GT(run.rects.size(), 50u);
+    Rect quit = rect_of(run, "Quit");
+    ASSERT_GT(quit.h, 0) << "Quit is drawn";
+    EXPECT_LE(quit.y + quit.h, size.height) << "the panel fits without scrolling";
+    for (const auto& [label, r] : run.rects) {
+      if (r.w == 0) continue;  // columns, and controls of closed rollouts
+      EXPECT_GE(r.x, 0) << label;
+      EXPECT_LE(r.x + r.w, size.width) << label << " is cut at the right";
+      EXPECT_LE(r.y + r.h, size.height) << label << " is cut at the bottom";
+    }
+    // Labels of the boundary-condition columns do not run into each other.
+    std::vector<Rect> knots;
+    for (auto [it, end] = run.rects.equal_range("not_a_knot"); it != end; ++it) {
+      knots.push_back(it->second);
+    }
+    ASSERT_EQ(knots.size(), 2u);
+    EXPECT_LE(knots[0].x + knots[0].w, knots[1].x);
+    // The controls of the closed rollouts are hidden.
+    EXPECT_EQ(rect_of(run, "X:").w, 0);
+    EXPECT_EQ(rect_of(run, "selected").w, 0);
+    // Keep the picture for a person to look at.
+    fs::copy_file(run.shot, fs::current_path() / ("ferguson_panel_" + name + ".png"),
+                  fs::copy_options::overwrite_existing);
+    Image img = read_png(run.shot);
+    ASSERT_EQ(img.rgb.size(), 1280u * 1024u * 3u);
+    EXPECT_GT(count_bright(img, rect_of(run, "spinner_speed:")), 40);
+    EXPECT_GT(count_bright(img, rect_of(run, "BOUNDARY_CONDITIONS")), 40);
+  }
+}
+
+}  // namespace
