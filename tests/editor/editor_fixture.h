@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "apps/lagrange_interpolation/lagrange_program.h"
 #include "editor/callbacks.h"
+#include "editor/frame.h"
 #include "editor/editor_state.h"
 #include "panel/glui.h"
 
@@ -71,5 +73,67 @@ Control* find_control(GLUI* glui, const std::string& label) {
 }
 
 inline void choose_mode(int mode) { manipulation_radio->simulate_user_int(mode); }
+
+// --- Observing a frame: a capture pass whose writer records its input ------
+
+struct Capture {
+  std::vector<GLfloat> buffer;  // the GL_3D_COLOR feedback values
+  int value_count = -2;
+  std::string file_name;
+  float scale[3] = {0, 0, 0};
+};
+inline Capture last_capture;
+
+inline void record_capture(const GLfloat* buffer, int count, const char* name, float sx,
+                           float sy, float sz) {
+  last_capture.buffer.assign(buffer, buffer + (count > 0 ? count : 0));
+  last_capture.value_count = count;
+  last_capture.file_name = name;
+  last_capture.scale[0] = sx;
+  last_capture.scale[1] = sy;
+  last_capture.scale[2] = sz;
+}
+
+// Runs one frame of `program` as a capture pass (1000 x 1000 viewport) and
+// returns what its writer was handed.
+inline Capture capture_frame(FrameDescription program) {
+  program.cadl_writer = record_capture;
+  export_request = 1;
+  run_display_frame(program);
+  return last_capture;
+}
+
+struct ColoredVertex {
+  float x, y, z, r, g, b;
+};
+// The vertices of every point token (one each) or line token (two each).
+inline std::vector<ColoredVertex> captured_vertices(const std::vector<GLfloat>& fb,
+                                                    GLenum wanted) {
+  std::vector<ColoredVertex> out;
+  auto vertex = [&](size_t at) {
+    return ColoredVertex{fb[at], fb[at + 1], fb[at + 2], fb[at + 3], fb[at + 4], fb[at + 5]};
+  };
+  for (size_t i = 0; i < fb.size();) {
+    auto token = static_cast<GLenum>(fb[i++]);
+    bool line = token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN;
+    if (line) {
+      if (wanted == GL_LINE_TOKEN) {
+        out.push_back(vertex(i));
+        out.push_back(vertex(i + 7));
+      }
+      i += 14;
+    } else if (token == GL_POINT_TOKEN) {
+      if (wanted == GL_POINT_TOKEN) out.push_back(vertex(i));
+      i += 7;
+    } else if (token == GL_POLYGON_TOKEN) {
+      i += 1 + 7 * static_cast<size_t>(fb[i]);
+    } else if (token == GL_PASS_THROUGH_TOKEN) {
+      i += 1;
+    } else {
+      i += 7;  // bitmap and pixel tokens: one vertex
+    }
+  }
+  return out;
+}
 
 }  // namespace test

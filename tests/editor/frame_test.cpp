@@ -41,25 +41,9 @@ Vector3 expected_unprojection(int mx, int my) {
           static_cast<float>(view_center.z + 1.0)};
 }
 
-// A frame of our own around the same editor, whose writer records what the
-// capture pass hands it.
-std::vector<GLfloat> captured;
-int captured_count = -2;
-std::string captured_name;
-float captured_scale[3];
-void record_capture(const GLfloat* buffer, int count, const char* name, float sx, float sy, float sz) {
-  captured.assign(buffer, buffer + (count > 0 ? count : 0));
-  captured_count = count;
-  captured_name = name;
-  captured_scale[0] = sx;
-  captured_scale[1] = sy;
-  captured_scale[2] = sz;
-}
-
-FrameDescription capturing_frame() {
+FrameDescription recording_frame() {
   FrameDescription f{};
   f.draw_axes = draw_axes;
-  f.cadl_writer = record_capture;
   f.no_manipulation_mode = MODE_NO_MANIPULATION;
   f.polygon_color = {0.8f, 0.8f, 0.8f};
   f.rubber_band_color = {1, 0, 0};
@@ -68,25 +52,15 @@ FrameDescription capturing_frame() {
   return f;
 }
 
-// Lines of a GL_3D_COLOR feedback buffer: two vertices of x, y, z, r, g, b, a.
+// Lines of a capture: both ends and the colour of the first.
 struct ColoredLine {
   float x0, y0, x1, y1, r, g, b;
 };
-std::vector<ColoredLine> colored_lines(const std::vector<GLfloat>& fb) {
+std::vector<ColoredLine> colored_lines(const test::Capture& capture) {
+  auto v = test::captured_vertices(capture.buffer, GL_LINE_TOKEN);
   std::vector<ColoredLine> lines;
-  for (size_t i = 0; i < fb.size();) {
-    auto token = static_cast<GLenum>(fb[i++]);
-    if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
-      lines.push_back({fb[i], fb[i + 1], fb[i + 7], fb[i + 8], fb[i + 3], fb[i + 4], fb[i + 5]});
-      i += 14;
-    } else if (token == GL_POINT_TOKEN) {
-      i += 7;
-    } else if (token == GL_POLYGON_TOKEN) {
-      i += 1 + 7 * static_cast<size_t>(fb[i]);
-    } else {
-      i += 1;
-    }
-  }
+  for (size_t i = 0; i + 1 < v.size(); i += 2)
+    lines.push_back({v[i].x, v[i].y, v[i + 1].x, v[i + 1].y, v[i].r, v[i].g, v[i].b});
   return lines;
 }
 
@@ -107,25 +81,15 @@ TEST_F(Frame, TheAddingFrameDrawsTheNewPointInRedBeforeTheDataPoints) {
   mouse_x = px(0.5);
   mouse_y = py(0.5);
   add_point_request = 1;
-  export_request = 1;
-  run_display_frame(capturing_frame());
+  auto drawn = test::captured_vertices(test::capture_frame(recording_frame()).buffer,
+                                      GL_POINT_TOKEN);
   ASSERT_EQ(point_count, 1);
-  // Point tokens of GL_3D_COLOR: x, y, z, r, g, b, a.
-  std::vector<std::vector<float>> drawn;
-  for (size_t i = 0; i + 7 < captured.size();) {
-    if (static_cast<GLenum>(captured[i]) == GL_POINT_TOKEN) {
-      drawn.emplace_back(captured.begin() + i + 1, captured.begin() + i + 8);
-      i += 8;
-    } else {
-      ++i;
-    }
-  }
   ASSERT_EQ(drawn.size(), 2u);
-  EXPECT_EQ(drawn[0][3], 1.0f);
-  EXPECT_EQ(drawn[0][4], 0.0f);
-  EXPECT_NEAR(drawn[1][3], 0.89f, 1e-3) << "then the stored point in the point colour";
-  EXPECT_NEAR(drawn[1][0], drawn[0][0], 1e-3);
-  EXPECT_NEAR(drawn[1][1], drawn[0][1], 1e-3);
+  EXPECT_EQ(drawn[0].r, 1.0f);
+  EXPECT_EQ(drawn[0].g, 0.0f);
+  EXPECT_NEAR(drawn[1].r, 0.89f, 1e-3) << "then the stored point in the point colour";
+  EXPECT_NEAR(drawn[1].x, drawn[0].x, 1e-3);
+  EXPECT_NEAR(drawn[1].y, drawn[0].y, 1e-3);
 }
 
 TEST_F(Frame, TheFiftyFirstClickIsRefusedUntilAModeIsChosen) {
@@ -233,18 +197,17 @@ TEST_F(Frame, CapturePassHandsTheWriterTheImageAndRestoresTheViewport) {
   show_polygon = 1;
   GLint before[4];
   glGetIntegerv(GL_VIEWPORT, before);
-  export_request = 1;
-  run_display_frame(capturing_frame());
+  test::Capture capture = test::capture_frame(recording_frame());
   EXPECT_EQ(export_request, 0);
-  EXPECT_EQ(captured_name, "kep.cdl");
-  EXPECT_EQ(captured_scale[0], 0.1f);
-  EXPECT_EQ(captured_scale[2], 0.1f);
-  ASSERT_GT(captured_count, 0);
+  EXPECT_EQ(capture.file_name, "kep.cdl");
+  EXPECT_EQ(capture.scale[0], 0.1f);
+  EXPECT_EQ(capture.scale[2], 0.1f);
+  ASSERT_GT(capture.value_count, 0);
   GLint after[4];
   glGetIntegerv(GL_VIEWPORT, after);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(after[i], before[i]);
   // The polygon, captured from a 1000 x 1000 viewport, in grey.
-  auto lines = colored_lines(captured);
+  auto lines = colored_lines(capture);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NEAR(lines[0].r, 0.8f, 1e-3);
   EXPECT_NEAR(lines[0].x0, 200, 3);
@@ -259,13 +222,12 @@ TEST_F(Frame, DragWithoutAnimateDrawsARedRubberBandAndLeavesThePoint) {
   test::choose_mode(MODE_REPOSITION);
   test::press_left(px(0.5), py(0.5));
   mouse_x = px(0.75);
-  export_request = 1;
-  run_display_frame(capturing_frame());
+  test::Capture capture = test::capture_frame(recording_frame());
   // The band ends at the cursor as the capture pass unprojected it, seen
   // through the capture's 1000 x 1000 viewport.
   double half_width = aspect * view_radius;
   double end_x = 500 + 500 * (drag_point.xw - view_center.x) / half_width;
-  auto lines = colored_lines(captured);
+  auto lines = colored_lines(capture);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].r, 1.0f);
   EXPECT_EQ(lines[0].g, 0.0f);
@@ -297,18 +259,14 @@ TEST_F(Frame, DisplayListsAreReplayedUntilAnEditDeletesThem) {
   EXPECT_TRUE(glIsList(LIST_POLYLINE));
   // Changing the store behind the frame's back shows the list is replayed.
   points[1].yw = view_center.y;
-  export_request = 1;
-  run_display_frame(capturing_frame());
-  auto lines = colored_lines(captured);
+  auto lines = colored_lines(test::capture_frame(recording_frame()));
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NEAR(lines[0].y1, 400, 3) << "the replayed list still shows the old point";
 
   // An added point deletes the lists: the same frame records them anew,
   // with the moved point and the new one.
   add_points({{0.5, 0.9}});
-  export_request = 1;
-  run_display_frame(capturing_frame());
-  lines = colored_lines(captured);
+  lines = colored_lines(test::capture_frame(recording_frame()));
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NEAR(lines[0].y1, 500, 3);
   EXPECT_NEAR(lines[1].y1, 100, 3);
