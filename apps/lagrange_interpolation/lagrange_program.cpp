@@ -10,6 +10,7 @@
 #include "editor/dispatcher.h"
 #include "editor/frame.h"
 #include "editor/view.h"
+#include "export/cadl_export.h"
 
 namespace {
 
@@ -77,8 +78,16 @@ void draw_lagrange_curve() {
   glEndList();
 }
 
+void write_cadl(const GLfloat* buffer, int value_count, const char* file_name, float sx,
+                float sy, float sz) {
+  write_cadl_file(buffer, value_count, file_name, sx, sy, sz);
+}
+
+}  // namespace
+
 const FrameDescription lagrange_frame = [] {
   FrameDescription f{};
+  f.cadl_writer = write_cadl;
   f.draw_block = draw_lagrange_curve;
   f.draw_axes = draw_axes;
   f.no_manipulation_mode = MODE_NO_MANIPULATION;
@@ -88,8 +97,6 @@ const FrameDescription lagrange_frame = [] {
   f.mark_needs_show_points = true;
   return f;
 }();
-
-}  // namespace
 
 void on_display_lagrange() { run_display_frame(lagrange_frame); }
 
