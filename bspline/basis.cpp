@@ -111,3 +111,50 @@ void bspline_basis_row(int s, int k, float u, const float* knot_array, double* r
     }
   }
 }
+
+// The same table for several parameters of one span, one lane each. The
+// band is the same for all of them (r = s), and so are the denominators;
+// only the differences from u and the values differ by lane. The lanes are
+// a vector type of the compiler, whose arithmetic is the scalar IEEE
+// arithmetic lane by lane.
+typedef double Lanes __attribute__((vector_size(BASIS_LANES * sizeof(double))));
+
+__attribute__((target_clones("avx2", "default")))
+void bspline_basis_rows_in_span(int s, int k, const float* u, const float* knot_array,
+                                double* rows) {
+  const float* t = knot_array;
+  const int lo = s - k + 1;
+  const int width = 2 * k;
+  Lanes x;
+  for (int l = 0; l < BASIS_LANES; ++l) x[l] = u[l];
+  Lanes below[2 * BASIS_ROW_LOCAL_ORDER];  // u - t_j
+  Lanes above[2 * BASIS_ROW_LOCAL_ORDER];  // t_j - u
+  Lanes value[2 * BASIS_ROW_LOCAL_ORDER];  // N(lo + j, m)
+  double divisor[2 * BASIS_ROW_LOCAL_ORDER];
+  double counts[2 * BASIS_ROW_LOCAL_ORDER];
+  const Lanes zero = {};
+  for (int j = 0; j < width; ++j) {
+    const double knot = t[lo + j];
+    below[j] = x - knot;
+    above[j] = knot - x;
+    value[j] = zero;
+  }
+  const int r = s - lo;  // = k - 1
+  value[r] = zero + 1.0;
+  for (int m = 2; m <= k; ++m) {
+    const int first = r - m + 1;
+    for (int j = first; j <= r + 1; ++j) {
+      const double d = static_cast<double>(t[lo + j + m - 1]) - t[lo + j];
+      const bool vanishes = std::fabs(d) < BASIS_DENOMINATOR_EPSILON;
+      divisor[j] = vanishes ? 1.0 : d;
+      counts[j] = vanishes ? 0.0 : 1.0;
+    }
+    for (int j = first; j <= r; ++j) {
+      const Lanes rising = value[j] * below[j] / divisor[j];
+      const Lanes falling = value[j + 1] * above[j + m] / divisor[j + 1];
+      value[j] = rising * counts[j] + falling * counts[j + 1] + 0.0;
+    }
+  }
+  for (int q = 0; q < k; ++q)
+    for (int l = 0; l < BASIS_LANES; ++l) rows[q * BASIS_LANES + l] = value[q][l];
+}

@@ -25,6 +25,34 @@ bool evaluation_state_usable() {
 // polygon; every other span lies outside the domain.
 bool span_in_domain(int s) { return s >= eval_order - 1 && s <= eval_point_count - 1; }
 
+// Steps 2 and 3 of a point: the weighted sums over the k control points of
+// span s, basis value q at basis[q * stride], then the division by the
+// weight sum where it is large enough.
+void weighted_point(int s, const double* basis, int stride, Vector3* out) {
+  const int k = eval_order;
+  double X = 0.0, Y = 0.0, Z = 0.0, W = 0.0;
+  for (int q = 0; q < k; ++q) {
+    const HomogeneousPoint& p = eval_points[s - k + 1 + q];
+    const double b = basis[q * stride];
+    X += b * p.xw;
+    Y += b * p.yw;
+    Z += b * p.zw;
+    W += b * p.w;
+  }
+  if (std::fabs(W) > WEIGHT_SUM_EPSILON) {
+    *out = {static_cast<float>(X / W), static_cast<float>(Y / W), static_cast<float>(Z / W)};
+  } else {
+    *out = {static_cast<float>(X), static_cast<float>(Y), static_cast<float>(Z)};
+  }
+}
+
+// Room for the basis table of order k at `lanes` parameters.
+double* basis_storage(int k, int lanes) {
+  const size_t size = static_cast<size_t>(2 * k - 1) * lanes;
+  if (basis_row.size() < size) basis_row.resize(size);
+  return basis_row.data();
+}
+
 }  // namespace
 
 void evaluate_nurbs(float u, Vector3* out) {
@@ -37,23 +65,35 @@ void evaluate_nurbs(float u, Vector3* out) {
     u = u < knots[k - 1] ? knots[k - 1] : knots[eval_point_count];
     s = find_knot_span(u);
   }
-  const size_t row_size = static_cast<size_t>(2 * k - 1);
-  if (basis_row.size() < row_size) basis_row.resize(row_size);
-  bspline_basis_row(s, k, u, knots, basis_row.data());
+  double* basis = basis_storage(k, 1);
+  bspline_basis_row(s, k, u, knots, basis);
+  weighted_point(s, basis, 1, out);
+}
 
-  double X = 0.0, Y = 0.0, Z = 0.0, W = 0.0;
-  for (int q = 0; q < k; ++q) {
-    const HomogeneousPoint& p = eval_points[s - k + 1 + q];
-    const double b = basis_row[q];
-    X += b * p.xw;
-    Y += b * p.yw;
-    Z += b * p.zw;
-    W += b * p.w;
-  }
-  if (std::fabs(W) > WEIGHT_SUM_EPSILON) {
-    *out = {static_cast<float>(X / W), static_cast<float>(Y / W), static_cast<float>(Z / W)};
-  } else {
-    *out = {static_cast<float>(X), static_cast<float>(Y), static_cast<float>(Z)};
+void evaluate_nurbs_samples(const float* u, int count, Vector3* out) {
+  if (!evaluation_state_usable()) return;
+  const int k = eval_order;
+  const bool lanes_fit = k >= 2 && k <= BASIS_ROW_LOCAL_ORDER;
+  int j = 0;
+  while (j < count) {
+    // A run of up to BASIS_LANES parameters whose span holds them all;
+    // anything else (the domain's end, outside it) goes alone.
+    const int s = find_knot_span(u[j]);
+    int run = 0;
+    while (lanes_fit && run < BASIS_LANES && j + run < count && span_in_domain(s) &&
+           find_knot_span(u[j + run]) == s && knots[s] <= u[j + run] && u[j + run] < knots[s + 1])
+      ++run;
+    if (run == 0) {
+      evaluate_nurbs(u[j], &out[j]);
+      ++j;
+      continue;
+    }
+    float lanes[BASIS_LANES];
+    for (int l = 0; l < BASIS_LANES; ++l) lanes[l] = u[j + (l < run ? l : run - 1)];
+    double* basis = basis_storage(k, BASIS_LANES);
+    bspline_basis_rows_in_span(s, k, lanes, knots, basis);
+    for (int l = 0; l < run; ++l) weighted_point(s, basis + l, BASIS_LANES, &out[j + l]);
+    j += run;
   }
 }
 
@@ -81,11 +121,9 @@ void sample_curve_bspline(float a, float b) {
   std::vector<float> parameters(static_cast<size_t>(count));
   sample_parameters(a, b, count, parameters.data());
   // 3. One strip through the evaluated points.
+  std::vector<Vector3> curve(parameters.size());
+  evaluate_nurbs_samples(parameters.data(), count, curve.data());
   glBegin(GL_LINE_STRIP);
-  for (float u : parameters) {
-    Vector3 point;
-    evaluate_nurbs(u, &point);
-    glVertex3fv(&point.x);
-  }
+  for (const Vector3& point : curve) glVertex3fv(&point.x);
   glEnd();
 }

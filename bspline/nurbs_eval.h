@@ -14,6 +14,10 @@ constexpr double WEIGHT_SUM_EPSILON = 1e-5;
 // knot_count < N + k) *out is left as it was.
 void evaluate_nurbs(float u, Vector3* out);
 
+// evaluate_nurbs at each of u[0 .. count - 1], with the same results bit for
+// bit; neighbouring parameters of one span share the basis table's work.
+void evaluate_nurbs_samples(const float* u, int count, Vector3* out);
+
 // The sampler's `count` (2 or more) parameters from a to b: single-precision
 // sums of a constant step, none past b, the last one b exactly.
 void sample_parameters(float a, float b, int count, float* out);

@@ -35,8 +35,10 @@ std::vector<HomogeneousPoint> control_polygon() {
   return out;
 }
 
-// Best time per point over a few trials, each long enough to be measured.
-double seconds_per_point(const std::vector<float>& parameters, std::vector<Vector3>& points) {
+// Best time per point over a few trials, each long enough to be measured,
+// of `evaluate_all` filling `points` at every parameter.
+template <typename Evaluation>
+double seconds_per_point(size_t count, Evaluation evaluate_all) {
   using clock = std::chrono::steady_clock;
   double best = 1e30;
   for (int trial = 0; trial < TRIALS; ++trial) {
@@ -44,8 +46,8 @@ double seconds_per_point(const std::vector<float>& parameters, std::vector<Vecto
     const auto start = clock::now();
     double elapsed = 0.0;
     do {
-      for (size_t j = 0; j < parameters.size(); ++j) evaluate_nurbs(parameters[j], &points[j]);
-      evaluations += static_cast<long>(parameters.size());
+      evaluate_all();
+      evaluations += static_cast<long>(count);
       elapsed = std::chrono::duration<double>(clock::now() - start).count();
     } while (elapsed < MIN_TRIAL_SECONDS);
     if (elapsed / evaluations < best) best = elapsed / evaluations;
@@ -55,7 +57,7 @@ double seconds_per_point(const std::vector<float>& parameters, std::vector<Vecto
 
 void write_case(const std::string& path, int order, const std::vector<HomogeneousPoint>& polygon,
                 const std::vector<float>& parameters, const std::vector<Vector3>& points,
-                double seconds) {
+                double sampler_seconds, double evaluator_seconds) {
   FILE* f = std::fopen(path.c_str(), "w");
   if (f == nullptr) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
@@ -68,7 +70,7 @@ void write_case(const std::string& path, int order, const std::vector<Homogeneou
   std::fprintf(f, "samples %zu\n", parameters.size());
   for (size_t j = 0; j < parameters.size(); ++j)
     std::fprintf(f, "%.9g %.9g %.9g %.9g\n", parameters[j], points[j].x, points[j].y, points[j].z);
-  std::fprintf(f, "seconds_per_point %.6e\n", seconds);
+  std::fprintf(f, "seconds_per_point %.6e %.6e\n", sampler_seconds, evaluator_seconds);
   std::fclose(f);
 }
 
@@ -78,7 +80,9 @@ int main(int argc, char** argv) {
   const std::string output_dir = argc > 1 ? argv[1] : "";
   auto polygon = control_polygon();
   std::printf("B-spline evaluation, %d control points, clamped uniform knots\n", CONTROL_POINTS);
-  std::printf("%6s %8s %14s %16s\n", "order", "subdiv", "ns per point", "ms per curve");
+  std::printf("sampler: the strip's points (evaluate_nurbs_samples); evaluator: evaluate_nurbs per point\n");
+  std::printf("%6s %8s %20s %18s %22s\n", "order", "subdiv", "sampler ns/point", "ms per curve",
+              "evaluator ns/point");
   double checksum = 0.0;
   for (int order : ORDERS) {
     eval_points = polygon.data();
@@ -91,13 +95,20 @@ int main(int argc, char** argv) {
       std::vector<float> parameters(static_cast<size_t>(count));
       sample_parameters(knots[order - 1], knots[CONTROL_POINTS], count, parameters.data());
       std::vector<Vector3> points(parameters.size());
-      const double seconds = seconds_per_point(parameters, points);
+      const double evaluator = seconds_per_point(parameters.size(), [&] {
+        for (size_t j = 0; j < parameters.size(); ++j) evaluate_nurbs(parameters[j], &points[j]);
+      });
       for (const auto& p : points) checksum += p.x + p.y + p.z;
-      std::printf("%6d %8d %14.1f %16.3f\n", order, count, seconds * 1e9, seconds * 1e3 * count);
+      const double sampler = seconds_per_point(parameters.size(), [&] {
+        evaluate_nurbs_samples(parameters.data(), count, points.data());
+      });
+      for (const auto& p : points) checksum += p.x + p.y + p.z;
+      std::printf("%6d %8d %20.1f %18.3f %22.1f\n", order, count, sampler * 1e9,
+                  sampler * 1e3 * count, evaluator * 1e9);
       if (!output_dir.empty()) {
         write_case(output_dir + "/case_k" + std::to_string(order) + "_s" + std::to_string(count) +
                        ".txt",
-                   order, polygon, parameters, points, seconds);
+                   order, polygon, parameters, points, sampler, evaluator);
       }
     }
   }

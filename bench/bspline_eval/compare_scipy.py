@@ -26,8 +26,8 @@ def read_case(path):
                         for _ in range(int(next(lines).split()[1]))])
     samples = np.array([[float(v) for v in next(lines).split()]
                         for _ in range(int(next(lines).split()[1]))])
-    ours = float(next(lines).split()[1])
-    return order, knots, polygon, samples[:, 0], samples[:, 1:], ours
+    sampler, evaluator = (float(v) for v in next(lines).split()[1:3])
+    return order, knots, polygon, samples[:, 0], samples[:, 1:], sampler, evaluator
 
 
 def seconds_per_point(curve, parameters):
@@ -48,21 +48,23 @@ def main():
         return 2
     cases = []
     for path in glob.glob(os.path.join(sys.argv[1], "case_*.txt")):
-        order, knots, polygon, parameters, our_points, ours = read_case(path)
+        order, knots, polygon, parameters, our_points, ours, single = read_case(path)
         curve = BSpline(knots, polygon, order - 1, extrapolate=False)
         homogeneous = curve(parameters)
         scipy_points = homogeneous[:, :3] / homogeneous[:, 3:4]
         difference = np.nanmax(np.abs(scipy_points - our_points))
         scipy = seconds_per_point(curve, parameters)
-        cases.append((order, len(parameters), ours, scipy, difference))
+        cases.append((order, len(parameters), ours, single, scipy, difference))
     print("Against scipy.interpolate.BSpline %s (same knots, control points, parameters)"
           % __import__("scipy").__version__)
-    print("%6s %8s %14s %14s %22s %14s" % ("order", "subdiv", "ours ns/point",
-                                            "scipy ns/point", "ours / scipy per point",
-                                            "max |diff|"))
-    for order, count, ours, scipy, difference in sorted(cases):
-        print("%6d %8d %14.1f %14.1f %22.2f %14.2e"
-              % (order, count, ours * 1e9, scipy * 1e9, ours / scipy, difference))
+    print("ours: the sampler's evaluation; evaluator: evaluate_nurbs one point at a time")
+    print("%6s %8s %14s %14s %22s %18s %12s" % (
+        "order", "subdiv", "ours ns/point", "scipy ns/point", "ours / scipy per point",
+        "evaluator / scipy", "max |diff|"))
+    for order, count, ours, single, scipy, difference in sorted(cases):
+        print("%6d %8d %14.1f %14.1f %22.2f %18.2f %12.2e"
+              % (order, count, ours * 1e9, scipy * 1e9, ours / scipy, single / scipy,
+                 difference))
     return 0
 
 

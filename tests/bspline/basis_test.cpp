@@ -144,6 +144,40 @@ TEST(BsplineBasisRecursion, KernelRecursionEqualsTheReference) {
   }
 }
 
+// Four parameters of one span at once, each lane equal to the recursion.
+TEST(BsplineBasisLanes, EqualTheRecursionBitForBit) {
+  for (int k = 2; k <= 12; ++k) {
+    const int N = k + 4;
+    for (const auto& table : knot_tables(k)) {
+      SCOPED_TRACE(testing::Message() << "k = " << k << ", " << table.name);
+      const auto& t = table.t;
+      std::vector<double> rows(k * BASIS_LANES);
+      for (int s = k - 1; s <= N - 1; ++s) {
+        if (!(t[s] < t[s + 1])) continue;  // an empty span holds no parameter
+        const float a = t[s], b = t[s + 1];
+        std::vector<float> inside;
+        for (float u : {a, std::nextafter(b, a), a + (b - a) * 0.3f, a + (b - a) * 0.77f,
+                        a + (b - a) * 0.5f, std::nextafter(a, b), a + (b - a) * 0.01f,
+                        a + (b - a) * 0.999f}) {
+          if (a <= u && u < b) inside.push_back(u);  // rounding may reach b on a tiny span
+        }
+        while (inside.size() % BASIS_LANES != 0) inside.push_back(a);
+        for (size_t first = 0; first + BASIS_LANES <= inside.size(); first += BASIS_LANES) {
+          bspline_basis_rows_in_span(s, k, &inside[first], t.data(), rows.data());
+          for (int l = 0; l < BASIS_LANES; ++l) {
+            const float u = inside[first + l];
+            for (int q = 0; q < k; ++q) {
+              ASSERT_EQ(bits(rows[q * BASIS_LANES + l]),
+                        bits(reference_basis(s - k + 1 + q, k, u, t)))
+                  << "u = " << u << " s = " << s << " q = " << q << " lane " << l;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 // Hand-computed: the uniform quadratic pieces 1/2 (1 - x)^2, 1/2 + x - x^2, x^2 / 2.
 TEST(BsplineBasisTable, UniformQuadraticValues) {
   const std::vector<float> t = {0, 1, 2, 3, 4, 5, 6};

@@ -256,6 +256,68 @@ TEST(BsplineEvaluation, UnusableStateLeavesTheOutputAlone) {
   expect_point_near(evaluate(1.0f), {-99, -99, -99});
 }
 
+struct SamplesCase {
+  const char* name;
+  int k;
+  int type;
+  std::vector<std::pair<int, float>> edits;  // knot index, new value
+};
+
+// The sampler's batch gives evaluate_nurbs's points bit for bit, also at the
+// domain's ends, outside the domain and around repeated or tiny intervals.
+TEST(BsplineEvaluation, SamplesEqualSinglePointsBitForBit) {
+  std::vector<HomogeneousPoint> polygon;
+  for (int i = 0; i < 50; ++i) {
+    const float f = static_cast<float>(i);
+    polygon.push_back(weighted(std::cos(f * 0.4f) * 5, 0.3f * f - 7, std::sin(f * 0.9f) * 2,
+                               0.5f + 0.25f * static_cast<float>(i % 5)));
+  }
+  const std::vector<SamplesCase> cases = {
+      {"k4 clamped", 4, KNOT_CLAMPED_UNIFORM, {}},
+      {"k10 unclamped", 10, KNOT_UNCLAMPED_UNIFORM, {}},
+      {"k3 double and tiny", 3, KNOT_CLAMPED_UNIFORM, {{5, 4.0f}, {9, 8.0f - 3e-6f}}},
+      {"k7 triple", 7, KNOT_UNCLAMPED_UNIFORM, {{20, 22.0f}, {21, 22.0f}}},
+      {"k50 clamped", 50, KNOT_CLAMPED_UNIFORM, {}},
+      {"k2 unclamped", 2, KNOT_UNCLAMPED_UNIFORM, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    use_curve(polygon, c.k, c.type);
+    for (const auto& edit : c.edits) knots[edit.first] = edit.second;
+    const float a = knots[c.k - 1], b = knots[50];
+    std::vector<float> u(1003);
+    sample_parameters(a, b, 1000, u.data());
+    u[1000] = b + 0.5f;            // beyond the domain
+    u[1001] = a - 0.5f;            // before it
+    u[1002] = b - 5e-6f;           // inside the end tolerance
+    for (float knot : std::vector<float>(knots, knots + knot_count))
+      if (knot >= a && knot <= b) u.push_back(knot);
+    std::vector<Vector3> batch(u.size());
+    evaluate_nurbs_samples(u.data(), static_cast<int>(u.size()), batch.data());
+    for (size_t j = 0; j < u.size(); ++j) {
+      const Vector3 single = evaluate(u[j]);
+      ASSERT_EQ(bits(batch[j].x), bits(single.x)) << "u = " << u[j];
+      ASSERT_EQ(bits(batch[j].y), bits(single.y)) << "u = " << u[j];
+      ASSERT_EQ(bits(batch[j].z), bits(single.z)) << "u = " << u[j];
+    }
+  }
+}
+
+// Orders above the point store's room only come from multiplicities in a
+// point file; they still evaluate (here a polygon of one repeated point).
+TEST(BsplineEvaluation, OrdersBeyondFiftyStillEvaluate) {
+  std::vector<HomogeneousPoint> polygon(80, weighted(3, -4, 5, 2));
+  use_curve(polygon, 70, KNOT_CLAMPED_UNIFORM);
+  std::vector<float> u(7);
+  sample_parameters(knots[69], knots[80], 7, u.data());
+  std::vector<Vector3> batch(u.size());
+  evaluate_nurbs_samples(u.data(), 7, batch.data());
+  for (size_t j = 0; j < u.size(); ++j) {
+    expect_point_near(evaluate(u[j]), {3, -4, 5}, 1e-5);
+    expect_point_near(batch[j], {3, -4, 5}, 1e-5);
+  }
+}
+
 // --- The sampler through OpenGL feedback ----------------------------------
 
 void set_up_view() {
