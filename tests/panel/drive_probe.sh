@@ -5,6 +5,7 @@
 # screenshot, and records everything in OUT_DIR/probe.log for the test.
 # Usage: drive_probe.sh PROBE OUT_DIR clicks
 #        drive_probe.sh PROBE OUT_DIR ferguson WIDTH HEIGHT
+#        drive_probe.sh PROBE OUT_DIR ferguson_open WIDTH HEIGHT
 set -uo pipefail
 
 probe=$1 out=$2 mode=$3
@@ -60,10 +61,27 @@ finish() {
   fi
 }
 
-wait_for '^ready' || { finish; exit 1; }
+wait_for '^ready 1$' || { finish; exit 1; }
 
 if [ "$mode" = ferguson ]; then
   import -window root "$out/shot.png"
+  finish
+  exit 0
+fi
+
+# Scrolls the panel down with the mouse wheel until its layout changes.
+if [ "$mode" = ferguson_open ]; then
+  import -window root "$out/shot.png"
+  read -r px py < <(centre DISPLAY)
+  xdotool mousemove "$px" "$py"
+  sleep 0.1
+  for _ in 1 2 3 4 5 6; do
+    xdotool click 5
+    sleep 0.05
+  done
+  wait_for '^ready 2$' || { finish; exit 1; }
+  sleep 0.5  # let the scrolling settle before the last layout is read
+  import -window root "$out/shot2.png"
   finish
   exit 0
 fi
@@ -75,6 +93,27 @@ wait_for '^callback 7 ' || { finish; exit 1; }
 read -r rx ry < <(centre third)
 click_at "$rx" "$ry"
 wait_for '^callback 8 ' || { finish; exit 1; }
+
+# Typing into the spinner's field (right part of its rectangle, left of
+# the arrows): Enter applies "2.5"; "abc" is refused; "4" is applied when the
+# pointer leaves the panel.
+read -r sx sy < <(awk '$1 == "rect" && $2 == "value:" { print $3 + $5 - 30, int($4 + $6 / 2); exit }' "$log")
+click_at "$sx" "$sy"
+sleep 0.2
+xdotool type --delay 30 "2.5"
+xdotool key Return
+wait_for 'value=2.5$' || { finish; exit 1; }
+click_at "$sx" "$sy"
+sleep 0.2
+xdotool type --delay 30 "abc"
+xdotool key Return
+sleep 0.3
+click_at "$sx" "$sy"
+sleep 0.2
+xdotool type --delay 30 "4"
+sleep 0.2
+xdotool mousemove 100 100
+wait_for 'value=4$' || { finish; exit 1; }
 
 read -r tx ty < <(centre Translate_X)
 drag_from "$tx" "$ty" 40 0

@@ -1,13 +1,18 @@
 // A small program on the panel layer for the tests that act as a user: real
-// mouse clicks from xdotool and screenshots. Once its panels have drawn it
-// prints "rect LABEL X Y W H" for every control (main-window pixels, origin
-// at the top left; the window sits at the screen's origin) and "ready";
-// every control callback prints "callback ID choice=N"; "Quit" prints
-// "translation X Y" before it ends the probe.
+// mouse clicks and keys from xdotool, and screenshots. Whenever its layout
+// has changed (and first once its panels have drawn) it prints
+// "rect LABEL X Y W H" for every control (main-window pixels, origin at the
+// top left; the window sits at the screen's origin), then "ready N" for
+// the N-th layout. Every control callback prints
+// "callback ID choice=N value=V"; "Quit" prints "translation X Y" before it
+// ends the probe.
 //
-//   panel_probe clicks            button, radio group, Quit; bottom panel
-//   panel_probe ferguson W H      a right panel built like the Ferguson
-//                                 spline program's, in a W x H window
+//   panel_probe clicks              rollout with a radio group, a spinner,
+//                                   a button, Quit; bottom panel
+//   panel_probe ferguson W H        a right panel built like the Ferguson
+//                                   spline program's, in a W x H window
+//   panel_probe ferguson_open W H   the same with its nested rollouts
+//                                   enabled and open, taller than the window
 #include <GL/freeglut.h>
 
 #include <cstdio>
@@ -21,7 +26,9 @@ namespace {
 
 int main_window = 0;
 int choice = 0;
-int printed = 0;
+float typed_value = 1.25f;
+int layouts_printed = 0;
+std::string last_layout;
 // Frames every panel draws before the probe reports its layout: ImGui
 // places some items (tables) only from the second frame on.
 constexpr int FRAMES_BEFORE_READY = 4;
@@ -30,7 +37,7 @@ float rotation[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 float translation[3] = {0, 0, 0};
 
 void on_control(int id) {
-  std::printf("callback %d choice=%d\n", id, choice);
+  std::printf("callback %d choice=%d value=%g\n", id, choice, typed_value);
   std::fflush(stdout);
 }
 
@@ -46,7 +53,8 @@ void on_reshape(int, int) {
   glViewport(x, y, w, h);
 }
 
-void print_rects() {
+std::string layout_text() {
+  std::string text;
   for (GLUI* g : GLUI_Master.subwindows()) {
     int gx, gy;
     g->get_area(&gx, &gy, nullptr, nullptr);
@@ -57,22 +65,30 @@ void print_rects() {
       for (char& ch : label) {
         if (ch == ' ') ch = '_';
       }
-      std::printf("rect %s %d %d %d %d\n", label.c_str(), gx + x, gy + y, w, h);
+      char line[160];
+      std::snprintf(line, sizeof line, "rect %s %d %d %d %d\n", label.c_str(),
+                    gx + x, gy + y, w, h);
+      text += line;
     }
   }
-  std::printf("ready\n");
+  return text;
+}
+
+void print_layout_if_changed() {
+  std::string text = layout_text();
+  if (text == last_layout) return;
+  last_layout = text;
+  std::printf("%sready %d\n", text.c_str(), ++layouts_printed);
   std::fflush(stdout);
 }
 
 void on_idle() {
   if (glutGetWindow() != main_window) glutSetWindow(main_window);
   glutPostRedisplay();
-  if (printed) return;
   for (GLUI* g : GLUI_Master.subwindows()) {
     if (g->frames_drawn() < FRAMES_BEFORE_READY) return;
   }
-  printed = 1;
-  print_rects();
+  print_layout_if_changed();
 }
 
 void quit(int status) {
@@ -100,6 +116,8 @@ void build_click_panel() {
   right->add_radiobutton_to_group(group, "first");
   right->add_radiobutton_to_group(group, "second");
   right->add_radiobutton_to_group(group, "third");
+  right->add_spinner_to_panel(rollout, "value:", GLUI_SPINNER_FLOAT, &typed_value, 9,
+                              on_control);
   right->add_button("Press me", 7, on_control);
   right->add_button("Quit", 0, quit);
   right->set_main_gfx_window(main_window);
@@ -129,7 +147,7 @@ void boundary_group(GLUI* g, GLUI_Panel* p, const char* title, int* var, int id)
   }
 }
 
-void build_ferguson_panel() {
+void build_ferguson_panel(bool open_nested) {
   GLUI* g = GLUI_Master.create_glui_subwindow(main_window, GLUI_SUBWINDOW_RIGHT);
   GLUI_Rollout* zoom = g->add_rollout("ZOOM", true);
   GLUI_Spinner* factor = spinner(g, zoom, "factor:", GLUI_SPINNER_FLOAT, &zoom_factor, -1);
@@ -175,6 +193,12 @@ void build_ferguson_panel() {
     g->add_radiobutton_to_group(choice_group, name);
   }
   del->disable();
+  if (open_nested) {
+    for (GLUI_Rollout* r : {set_coord, del}) {
+      r->enable();
+      r->open();
+    }
+  }
   g->add_button("Reset view", 501, on_control);
   g->add_button("Quit", 0, quit);
   g->set_main_gfx_window(main_window);
@@ -184,7 +208,8 @@ void build_ferguson_panel() {
 
 int main(int argc, char** argv) {
   glutInit(&argc, argv);
-  bool ferguson = argc >= 2 && std::strcmp(argv[1], "ferguson") == 0;
+  bool open_nested = argc >= 2 && std::strcmp(argv[1], "ferguson_open") == 0;
+  bool ferguson = open_nested || (argc >= 2 && std::strcmp(argv[1], "ferguson") == 0);
   int width = ferguson && argc >= 4 ? std::atoi(argv[2]) : 640;
   int height = ferguson && argc >= 4 ? std::atoi(argv[3]) : 480;
   glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
@@ -196,7 +221,7 @@ int main(int argc, char** argv) {
   GLUI_Master.set_glutKeyboardFunc(nullptr);
   GLUI_Master.set_glutSpecialFunc(nullptr);
   if (ferguson) {
-    build_ferguson_panel();
+    build_ferguson_panel(open_nested);
   } else {
     build_click_panel();
   }

@@ -22,11 +22,14 @@ struct Rect {
   int x = 0, y = 0, w = 0, h = 0;
 };
 
+using Layout = std::multimap<std::string, Rect>;
+
 struct ProbeRun {
   int status = -1;
-  std::vector<std::string> lines;       // the probe's log, rect lines excluded
-  std::multimap<std::string, Rect> rects;
-  fs::path shot;
+  std::vector<std::string> lines;  // the probe's log, rect lines excluded
+  std::vector<Layout> layouts;     // every layout the probe reported
+  Layout rects;                    // the first one, which the driver used
+  fs::path shot, second_shot;
 };
 
 // Runs drive_probe.sh under its own Xvfb with the given screen size.
@@ -40,6 +43,7 @@ ProbeRun run_probe(const std::string& args, const std::string& screen) {
                         " " + args;
   run.status = std::system(command.c_str());
   std::ifstream log(dir / "probe.log");
+  Layout layout;
   for (std::string line; std::getline(log, line);) {
     std::istringstream in(line);
     std::string word, label;
@@ -47,18 +51,27 @@ ProbeRun run_probe(const std::string& args, const std::string& screen) {
     if (word == "rect") {
       Rect r;
       in >> label >> r.x >> r.y >> r.w >> r.h;
-      run.rects.emplace(label, r);
+      layout.emplace(label, r);
+    } else if (word == "ready") {
+      run.layouts.push_back(layout);
+      layout.clear();
     } else {
       run.lines.push_back(line);
     }
   }
+  if (!run.layouts.empty()) run.rects = run.layouts.front();
   run.shot = dir / "shot.png";
+  run.second_shot = dir / "shot2.png";
   return run;
 }
 
+Rect rect_in(const Layout& layout, const std::string& label) {
+  auto it = layout.find(label);
+  return it == layout.end() ? Rect{} : it->second;
+}
+
 Rect rect_of(const ProbeRun& run, const std::string& label) {
-  auto it = run.rects.find(label);
-  return it == run.rects.end() ? Rect{} : it->second;
+  return rect_in(run.rects, label);
 }
 
 struct Image {
@@ -137,9 +150,14 @@ TEST(PanelProbe, RealClicksRunTheCallbacksAndWriteTheLiveVariables) {
   for (const std::string& l : run.lines) {
     if (l.rfind("callback", 0) == 0) callbacks.push_back(l);
   }
-  ASSERT_EQ(callbacks.size(), 2u) << joined(run);
-  EXPECT_EQ(callbacks[0], "callback 7 choice=0");
-  EXPECT_EQ(callbacks[1], "callback 8 choice=2");
+  ASSERT_GE(callbacks.size(), 2u) << joined(run);
+  EXPECT_EQ(callbacks[0], "callback 7 choice=0 value=1.25");
+  EXPECT_EQ(callbacks[1], "callback 8 choice=2 value=1.25");
+  // Typed into the spinner: "2.5" and Enter, then "abc" and Enter (refused:
+  // no callback), then "4" and the pointer leaving the panel.
+  ASSERT_EQ(callbacks.size(), 4u) << joined(run);
+  EXPECT_EQ(callbacks[2], "callback 9 choice=2 value=2.5");
+  EXPECT_EQ(callbacks[3], "callback 9 choice=2 value=4");
   // Translate X dragged 40 px rightwards, Translate Y 20 px upwards, at
   // 0.05 per pixel.
   EXPECT_TRUE(has_line(run, "translation 2.000000 1.000000")) << joined(run);
@@ -225,6 +243,29 @@ TEST(PanelProbe, TheFergusonPanelFitsItsWindowAtBothSizes) {
     EXPECT_GT(count_bright(img, rect_of(run, "spinner_speed:")), 40);
     EXPECT_GT(count_bright(img, rect_of(run, "BOUNDARY_CONDITIONS")), 40);
   }
+}
+
+// With the nested rollouts open the panel is taller than the window: the
+// mouse wheel scrolls it, so that "Quit" comes into reach.
+TEST(PanelProbe, ATallPanelScrollsWithTheWheel) {
+  ProbeRun run = run_probe("ferguson_open 800 600", "1024x768x24");
+  ASSERT_EQ(run.status, 0) << joined(run);
+  ASSERT_GE(run.layouts.size(), 2u);
+  const Layout& first = run.layouts.front();
+  const Layout& last = run.layouts.back();
+  Rect quit_before = rect_in(first, "Quit"), quit_after = rect_in(last, "Quit");
+  Rect x_before = rect_in(first, "X:"), x_after = rect_in(last, "X:");
+  ASSERT_GT(x_before.w, 0) << "the open nested rollout shows its spinners";
+  EXPECT_GT(quit_before.y + quit_before.h, 600) << "taller than the window";
+  EXPECT_LE(quit_after.y + quit_after.h, 600) << "scrolled into reach";
+  EXPECT_GT(quit_after.y, 0);
+  // Everything moved up together: scrolled, not laid out anew.
+  int shift = quit_before.y - quit_after.y;
+  EXPECT_GT(shift, 0);
+  EXPECT_EQ(x_before.y - x_after.y, shift);
+  EXPECT_EQ(quit_after.x, quit_before.x);
+  fs::copy_file(run.second_shot, fs::current_path() / "ferguson_panel_scrolled.png",
+                fs::copy_options::overwrite_existing);
 }
 
 }  // namespace
