@@ -46,6 +46,16 @@ void weighted_point(int s, const double* basis, int stride, Vector3* out) {
   }
 }
 
+// How many of the first parameters (at most BASIS_LANES) have the span s and
+// lie in it, so that they can share one table; u[0] has the span s.
+int parameters_in_span(const float* u, int count, int s) {
+  int run = 0;
+  while (run < BASIS_LANES && run < count && knots[s] <= u[run] && u[run] < knots[s + 1] &&
+         (run == 0 || find_knot_span(u[run]) == s))
+    ++run;
+  return run;
+}
+
 // Room for the basis table of order k at `lanes` parameters.
 double* basis_storage(int k, int lanes) {
   const size_t size = static_cast<size_t>(2 * k - 1) * lanes;
@@ -76,13 +86,9 @@ void evaluate_nurbs_samples(const float* u, int count, Vector3* out) {
   const bool lanes_fit = k >= 2 && k <= BASIS_ROW_LOCAL_ORDER;
   int j = 0;
   while (j < count) {
-    // A run of up to BASIS_LANES parameters whose span holds them all;
-    // anything else (the domain's end, outside it) goes alone.
+    // Parameters at the domain's end or outside it go alone.
     const int s = find_knot_span(u[j]);
-    int run = 0;
-    while (lanes_fit && run < BASIS_LANES && j + run < count && span_in_domain(s) &&
-           find_knot_span(u[j + run]) == s && knots[s] <= u[j + run] && u[j + run] < knots[s + 1])
-      ++run;
+    const int run = lanes_fit && span_in_domain(s) ? parameters_in_span(u + j, count - j, s) : 0;
     if (run == 0) {
       evaluate_nurbs(u[j], &out[j]);
       ++j;
@@ -120,10 +126,14 @@ void sample_curve_bspline(float a, float b) {
   const int count = subdiv > 2 ? subdiv : 2;
   std::vector<float> parameters(static_cast<size_t>(count));
   sample_parameters(a, b, count, parameters.data());
-  // 3. One strip through the evaluated points.
-  std::vector<Vector3> curve(parameters.size());
-  evaluate_nurbs_samples(parameters.data(), count, curve.data());
+  // 3. One strip through the evaluated points, evaluated a chunk at a time.
+  constexpr int CHUNK = 256;
+  Vector3 chunk[CHUNK];
   glBegin(GL_LINE_STRIP);
-  for (const Vector3& point : curve) glVertex3fv(&point.x);
+  for (int first = 0; first < count; first += CHUNK) {
+    const int size = count - first < CHUNK ? count - first : CHUNK;
+    evaluate_nurbs_samples(&parameters[first], size, chunk);
+    for (int i = 0; i < size; ++i) glVertex3fv(&chunk[i].x);
+  }
   glEnd();
 }
