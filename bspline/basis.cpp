@@ -7,39 +7,24 @@ namespace {
 
 bool interval_holds(const float* t, int i, float u) { return t[i] <= u && u < t[i + 1]; }
 
-// The two terms of the recursion for N(i, m), given the two lower-order
-// values. Both the recursion and the table call these, so each value is the
-// same sequence of operations in either: (N(i, m-1) * (u - t_i)) / d1 and
-// (N(i+1, m-1) * (t_(i+m) - u)) / d2, in double.
-double rising_term(const float* t, int i, int m, double u, double lower) {
-  const double d1 = static_cast<double>(t[i + m - 1]) - t[i];
-  if (std::fabs(d1) < BASIS_DENOMINATOR_EPSILON) return 0.0;
-  return lower * (u - t[i]) / d1;
-}
-
-double falling_term(const float* t, int i, int m, double u, double lower) {
-  const double d2 = static_cast<double>(t[i + m]) - t[i + 1];
-  if (std::fabs(d2) < BASIS_DENOMINATOR_EPSILON) return 0.0;
-  return lower * (t[i + m] - u) / d2;
-}
-
-bool denominator_vanishes(const float* t, int a, int b) {
-  return std::fabs(static_cast<double>(t[b]) - t[a]) < BASIS_DENOMINATOR_EPSILON;
-}
-
 }  // namespace
 
+// Each term is (N(i, k-1) * (u - t_i)) / d1 and (N(i+1, k-1) * (t_(i+k) - u)) / d2
+// in double; the table below performs the same operations.
 double bspline_basis(int i, int k, float u, const float* knot_array) {
   const float* t = knot_array;
   if (k <= 1) return interval_holds(t, i, u) ? 1.0 : 0.0;
+  const double x = u;
+  const double d1 = static_cast<double>(t[i + k - 1]) - t[i];
+  const double d2 = static_cast<double>(t[i + k]) - t[i + 1];
   // A term that is 0 by the denominator rule does not evaluate its
   // lower-order function.
-  const double first = denominator_vanishes(t, i, i + k - 1)
+  const double first = std::fabs(d1) < BASIS_DENOMINATOR_EPSILON
                            ? 0.0
-                           : rising_term(t, i, k, u, bspline_basis(i, k - 1, u, t));
-  const double second = denominator_vanishes(t, i + 1, i + k)
+                           : bspline_basis(i, k - 1, u, t) * (x - t[i]) / d1;
+  const double second = std::fabs(d2) < BASIS_DENOMINATOR_EPSILON
                             ? 0.0
-                            : falling_term(t, i, k, u, bspline_basis(i + 1, k - 1, u, t));
+                            : bspline_basis(i + 1, k - 1, u, t) * (t[i + k] - x) / d2;
   return first + second;
 }
 
