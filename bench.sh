@@ -13,7 +13,16 @@ bin_dir=build/release/bin
 python=/usr/bin/python3
 
 # The steps in the order they run; each is a function bench_<name> below.
-steps=(bspline_eval)
+steps=(frame_time bspline_eval)
+
+# Frame times of the programs' real display callbacks, on Mesa's software
+# renderer under an X server of the benchmark's own.
+frame_programs=(lagrange_interpolation)
+bench_frame_time() {
+  for program in "${frame_programs[@]}"; do
+    scripts/with-xvfb.sh "$bin_dir/bench_frame_time" "$program" | grep -v '^GLUI version'
+  done
+}
 
 # B-spline evaluation cost per curve point, and the same curves with scipy.
 bench_bspline_eval() {

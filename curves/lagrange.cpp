@@ -5,17 +5,26 @@
 
 namespace {
 
-// L_i = ((u - t_j) / (t_i - t_j))·L_i for j ≠ i in ascending order: the
-// quotient in double, each product stored as a float.
-float basis_value(int i, float u) {
-  float basis = 1.0f;
-  for (int j = 0; j < point_count; ++j) {
-    if (j == i) continue;
-    const double quotient = (static_cast<double>(u) - parameter_values[j]) /
-                            (static_cast<double>(parameter_values[i]) - parameter_values[j]);
-    basis = static_cast<float>(quotient * basis);
+// Multiplies every basis value but L_j by (u - t_j) / (t_i - t_j): the
+// quotient in double, the product stored as a float.
+void apply_factor(int j, double u_minus_tj, const double* t, float* basis, int begin, int end) {
+  for (int i = begin; i < end; ++i) {
+    basis[i] = static_cast<float>(u_minus_tj / (t[i] - t[j]) * basis[i]);
   }
-  return basis;
+}
+
+// L_i = ((u - t_j) / (t_i - t_j))·L_i for j ≠ i in ascending order. The
+// loop over j runs outside so that the independent L_i are updated side by
+// side; each L_i still meets its factors in the same order.
+void basis_values(float u, std::vector<float>* basis) {
+  const int n = point_count;
+  std::vector<double> t(parameter_values, parameter_values + n);
+  basis->assign(n, 1.0f);
+  for (int j = 0; j < n; ++j) {
+    const double u_minus_tj = static_cast<double>(u) - t[j];
+    apply_factor(j, u_minus_tj, t.data(), basis->data(), 0, j);
+    apply_factor(j, u_minus_tj, t.data(), basis->data(), j + 1, n);
+  }
 }
 
 bool is_finite(const Vector3& v) {
@@ -38,8 +47,8 @@ Vector3 nearest_point(float u) {
 
 void evaluate_lagrange(float u, Vector3* out) {
   const int n = point_count;
-  std::vector<float> basis(n);
-  for (int i = 0; i < n; ++i) basis[i] = basis_value(i, u);
+  std::vector<float> basis;
+  basis_values(u, &basis);
 
   // Component by component, x first; out.c = L_i·P_i.c + out.c, stored.
   Vector3 sum = {0.0f, 0.0f, 0.0f};

@@ -1,0 +1,24 @@
+// Frame-time benchmark: runs a program's real display callback in its real
+// window and reports how long frames take.
+#pragma once
+
+#include <vector>
+
+#include "editor/startup.h"
+
+struct BenchCase {
+  const char* label;
+  int points;
+  int subdiv;
+  void (*prepare)();  // turns on what the case draws; may be null
+};
+
+struct BenchProgram {
+  const char* name;
+  const ProgramDescription* program;
+  std::vector<BenchCase> cases;
+};
+
+// Every program the benchmark knows; each program's cases live in a file
+// of their own.
+extern const BenchProgram lagrange_bench;
