@@ -1,0 +1,66 @@
+#include "apps/ferguson_spline_early/ferguson_early_program.h"
+
+#include "editor/view.h"
+#include "export/cadl_export.h"
+
+namespace {
+
+// --- Panel table -----------------------------------------------------------------
+const std::vector<PanelRow> ferguson_early_panel = [] {
+  std::vector<PanelRow> rows = {
+      rollout(MAIN, "DISPLAY"),
+      checkbox("DISPLAY", "axes", &show_axes),
+      checkbox("DISPLAY", "data points", &show_points),
+      checkbox("DISPLAY", "polygon", &show_polygon),
+      checkbox("DISPLAY", "tangent vectors", &show_tangents),
+      checkbox("DISPLAY", "Ferguson spline", &show_curve),
+      rollout(MAIN, "DISPLAY STYLE").handle_as(&zoom_rollout),
+      static_text("DISPLAY STYLE", "ZOOM"),
+      float_spinner("DISPLAY STYLE", "factor:", &zoom_factor, ID_NONE)
+          .float_limits(0.001f, 10).left().with_speed().handle_as(&factor_spinner),
+  };
+  for (const PanelRow& r : boundary_condition_rows()) rows.push_back(r);
+  for (const PanelRow& r : {
+           rollout(MAIN, "SETTINGS"),
+           // An int spinner limited with the float call: the same clamp.
+           int_spinner("SETTINGS", "subdiv =", &subdiv, ID_SUBDIV)
+               .float_limits(5, 100).with_speed().handle_as(&subdiv_spinner),
+           float_spinner("SETTINGS", "exponent", &exponent, ID_CURVE_SPINNER)
+               .right().with_speed().handle_as(&exponent_spinner),
+           float_spinner("SETTINGS", "spinner speed:", &spinner_speed, ID_SPINNER_SPEED)
+               .float_limits(0.00001f, 1).with_speed().handle_as(&speed_spinner),
+       })
+    rows.push_back(r);
+  for (const PanelRow& r : manipulation_and_button_rows("CONTROL POINTS")) rows.push_back(r);
+  return rows;
+}();
+
+void write_cadl_early(const GLfloat* buffer, int value_count, const char* file_name, float sx,
+                      float sy, float sz) {
+  write_cadl_file_early(buffer, value_count, file_name, sx, sy, sz);
+}
+
+}  // namespace
+
+// --- Display block ---------------------------------------------------------------
+const FrameDescription ferguson_early_frame =
+    make_ferguson_frame(draw_axes_labelled, write_cadl_early);
+
+// --- Start-up parameters -----------------------------------------------------------
+// The title's guillemets are the Latin-1 bytes the window title takes.
+const ProgramDescription ferguson_early_program = [] {
+  ProgramDescription p = ferguson_common_description();
+  p.title = "\xABRW\xBB Ferguson spline";
+  p.right_panel = ferguson_early_panel.data();
+  p.right_panel_rows = static_cast<int>(ferguson_early_panel.size());
+  p.start_mode = MODE_NO_MANIPULATION;
+  p.start_mode_written = false;
+  p.arming = StartArming::nothing;
+  p.start_spinner_speed = 0.05f;
+  p.extras = [] { start_ferguson_curves(&ferguson_early_frame); };
+  return p;
+}();
+
+int main_ferguson_early(int argc, char** argv) {
+  return run_program(ferguson_early_program, argc, argv);
+}
