@@ -115,6 +115,19 @@ sleep 0.2
 xdotool mousemove 100 100
 wait_for 'value=4$' || { finish; exit 1; }
 
+# A click on the upper half of the arrows (the right end of the rectangle)
+# steps the value up by the spinner's speed, 1.
+read -r ax ay < <(awk '$1 == "rect" && $2 == "value:" { print $3 + $5 - 5, $4 + 3; exit }' "$log")
+click_at "$ax" "$ay"
+wait_for 'value=5$' || { finish; exit 1; }
+
+# A key typed over the panel, outside any text field, goes to the program.
+read -r kx ky < <(centre CHOICE)
+xdotool mousemove "$kx" "$ky"
+sleep 0.2
+xdotool key k
+wait_for '^key k' || { finish; exit 1; }
+
 read -r tx ty < <(centre Translate_X)
 drag_from "$tx" "$ty" 40 0
 read -r ux uy < <(centre Translate_Y)

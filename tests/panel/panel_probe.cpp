@@ -5,7 +5,8 @@
 // top left; the window sits at the screen's origin), then "ready N" for
 // the N-th layout. Every control callback prints
 // "callback ID choice=N value=V"; "Quit" prints "translation X Y" before it
-// ends the probe.
+// ends the probe; a key that reaches the program's keyboard function prints
+// "key K".
 //
 //   panel_probe clicks              rollout with a radio group, a spinner,
 //                                   a button, Quit; bottom panel
@@ -89,6 +90,11 @@ void on_idle() {
     if (g->frames_drawn() < FRAMES_BEFORE_READY) return;
   }
   print_layout_if_changed();
+}
+
+void on_key(unsigned char key, int, int) {
+  std::printf("key %c window=%s\n", key, glutGetWindow() == main_window ? "main" : "other");
+  std::fflush(stdout);
 }
 
 void quit(int status) {
@@ -218,7 +224,7 @@ int main(int argc, char** argv) {
   main_window = glutCreateWindow("panel probe");
   glutDisplayFunc(on_display);
   GLUI_Master.set_glutReshapeFunc(on_reshape);
-  GLUI_Master.set_glutKeyboardFunc(nullptr);
+  GLUI_Master.set_glutKeyboardFunc(on_key);
   GLUI_Master.set_glutSpecialFunc(nullptr);
   if (ferguson) {
     build_ferguson_panel(open_nested);

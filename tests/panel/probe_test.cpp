@@ -155,9 +155,14 @@ TEST(PanelProbe, RealClicksRunTheCallbacksAndWriteTheLiveVariables) {
   EXPECT_EQ(callbacks[1], "callback 8 choice=2 value=1.25");
   // Typed into the spinner: "2.5" and Enter, then "abc" and Enter (refused:
   // no callback), then "4" and the pointer leaving the panel.
-  ASSERT_EQ(callbacks.size(), 4u) << joined(run);
+  ASSERT_EQ(callbacks.size(), 5u) << joined(run);
   EXPECT_EQ(callbacks[2], "callback 9 choice=2 value=2.5");
   EXPECT_EQ(callbacks[3], "callback 9 choice=2 value=4");
+  // A click on the upper arrow steps by the speed (1 by default).
+  EXPECT_EQ(callbacks[4], "callback 9 choice=2 value=5");
+  // A key over the panel outside a text field reaches the program's
+  // keyboard function, with the main window current.
+  EXPECT_TRUE(has_line(run, "key k window=main")) << joined(run);
   // Translate X dragged 40 px rightwards, Translate Y 20 px upwards, at
   // 0.05 per pixel.
   EXPECT_TRUE(has_line(run, "translation 2.000000 1.000000")) << joined(run);

@@ -249,13 +249,20 @@ TEST_F(UserChange, UserValuesClampToInvertedLimitsTheSameWay) {
 
 TEST_F(UserChange, TypedTextThatIsNotAFiniteNumberIsRefused) {
   const char* refused[] = {"abc", "nan", "NaN", "inf", "-inf", "1e999",
-                           "-1e999", "", "  ", "1.5x", "1e39"};
-  float live = 1.25f;
-  GLUI_Spinner* s = panel->add_spinner_to_panel(nullptr, "x", GLUI_SPINNER_FLOAT, &live, 503, record);
+                           "-1e999", "", "  ", "1.5x", "0x"};
+  float live_float = 1.25f;
+  int live_int = 7;
+  GLUI_Spinner* fs = panel->add_spinner_to_panel(nullptr, "x", GLUI_SPINNER_FLOAT, &live_float, 503, record);
+  GLUI_Spinner* is = panel->add_spinner_to_panel(nullptr, "n", GLUI_SPINNER_INT, &live_int, 409, record);
   for (const char* text : refused) {
-    EXPECT_FALSE(s->simulate_user_text(text)) << '"' << text << '"';
-    EXPECT_FLOAT_EQ(live, 1.25f) << '"' << text << '"';
+    EXPECT_FALSE(fs->simulate_user_text(text)) << '"' << text << '"';
+    EXPECT_FALSE(is->simulate_user_text(text)) << '"' << text << '"';
+    EXPECT_FLOAT_EQ(live_float, 1.25f) << '"' << text << '"';
+    EXPECT_EQ(live_int, 7) << '"' << text << '"';
   }
+  // Finite as a double but beyond a float: refused by a float spinner.
+  EXPECT_FALSE(fs->simulate_user_text("1e39"));
+  EXPECT_FLOAT_EQ(live_float, 1.25f);
   EXPECT_TRUE(calls.empty());
 }
 
