@@ -290,8 +290,8 @@ TEST(BsplineEvaluation, SamplesEqualSinglePointsBitForBit) {
     u[1000] = b + 0.5f;            // beyond the domain
     u[1001] = a - 0.5f;            // before it
     u[1002] = b - 5e-6f;           // inside the end tolerance
-    for (float knot : std::vector<float>(knots, knots + knot_count))
-      if (knot >= a && knot <= b) u.push_back(knot);
+    for (int i = 0; i < knot_count; ++i)
+      if (knots[i] >= a && knots[i] <= b) u.push_back(knots[i]);
     std::vector<Vector3> batch(u.size());
     evaluate_nurbs_samples(u.data(), static_cast<int>(u.size()), batch.data());
     for (size_t j = 0; j < u.size(); ++j) {
