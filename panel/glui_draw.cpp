@@ -406,10 +406,6 @@ struct GLUI_Painter {
   }
 };
 
-void GLUI::Impl::draw_control(GLUI_Control* control) {
-  GLUI_Painter::control(control);
-}
-
 void GLUI::Impl::draw_children(GLUI_Panel* panel) {
   GLUI_Painter::children(panel);
 }

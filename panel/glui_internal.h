@@ -44,7 +44,7 @@ struct GLUI::Impl {
   void draw_frame();
   void request_frames();
 
-  static void draw_control(GLUI_Control* control);
+  // Draws the controls of a panel (in glui_draw.cpp).
   static void draw_children(GLUI_Panel* panel);
 };
 
@@ -52,10 +52,3 @@ struct GLUI::Impl {
 struct GLUI_Access {
   static GLUI::Impl* impl(const GLUI* g) { return g->impl_; }
 };
-
-// The panel that owns a GLUT window id, or null.
-GLUI* glui_for_window(int window);
-// The program's keyboard and special-key functions registered through the
-// master; keys typed over a panel reach them when no text field is active.
-void forward_key_to_program(int main_window, unsigned char key, int x, int y);
-void forward_special_to_program(int main_window, int key, int x, int y);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfloat>
 
 #include "panel/glui_internal.h"
 
@@ -111,6 +112,33 @@ void master_idle() {
 }
 
 // ---------------------------------------------------------- input forwarders
+
+// Keys typed over a panel while no text field has the keyboard go to the
+// program's functions registered through the master, on the main window.
+void forward_key_to_program(int main_window, unsigned char key, int x, int y) {
+  if (program_keyboard == nullptr || main_window <= 0) return;
+  int saved = glutGetWindow();
+  glutSetWindow(main_window);
+  program_keyboard(key, x, y);
+  if (saved > 0 && glutGetWindow() != saved) glutSetWindow(saved);
+}
+
+void forward_special_to_program(int main_window, int key, int x, int y) {
+  if (program_special == nullptr || main_window <= 0) return;
+  int saved = glutGetWindow();
+  glutSetWindow(main_window);
+  program_special(key, x, y);
+  if (saved > 0 && glutGetWindow() != saved) glutSetWindow(saved);
+}
+
+// The panel that owns a GLUT window id, or null.
+GLUI* glui_for_window(int window) {
+  for (GLUI* g : all_panels) {
+    if (g->get_glut_window_id() == window) return g;
+  }
+  return nullptr;
+}
+
 
 GLUI::Impl* current_panel() {
   GLUI* g = glui_for_window(glutGetWindow());
@@ -283,29 +311,6 @@ void set_compact_style() {
 }
 
 }  // namespace
-
-void forward_key_to_program(int main_window, unsigned char key, int x, int y) {
-  if (program_keyboard == nullptr || main_window <= 0) return;
-  int saved = glutGetWindow();
-  glutSetWindow(main_window);
-  program_keyboard(key, x, y);
-  if (saved > 0 && glutGetWindow() != saved) glutSetWindow(saved);
-}
-
-void forward_special_to_program(int main_window, int key, int x, int y) {
-  if (program_special == nullptr || main_window <= 0) return;
-  int saved = glutGetWindow();
-  glutSetWindow(main_window);
-  program_special(key, x, y);
-  if (saved > 0 && glutGetWindow() != saved) glutSetWindow(saved);
-}
-
-GLUI* glui_for_window(int window) {
-  for (GLUI* g : all_panels) {
-    if (g->get_glut_window_id() == window) return g;
-  }
-  return nullptr;
-}
 
 // -------------------------------------------------------------------- frame
 
