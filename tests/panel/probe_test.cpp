@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,6 +26,22 @@ struct Rect {
 using Layout = std::multimap<std::string, Rect>;
 
 struct ProbeRun {
+  ProbeRun() = default;
+  ProbeRun(const ProbeRun&) = delete;
+  ProbeRun& operator=(const ProbeRun&) = delete;
+  ProbeRun(ProbeRun&& o) noexcept
+      : dir(std::exchange(o.dir, {})),
+        status(o.status),
+        lines(std::move(o.lines)),
+        layouts(std::move(o.layouts)),
+        rects(std::move(o.rects)),
+        shot(std::move(o.shot)),
+        second_shot(std::move(o.second_shot)) {}
+  ~ProbeRun() {
+    std::error_code ignored;
+    if (!dir.empty()) fs::remove_all(dir, ignored);
+  }
+  fs::path dir;  // the run's log and screenshots, removed with the run
   int status = -1;
   std::vector<std::string> lines;  // the probe's log, rect lines excluded
   std::vector<Layout> layouts;     // every layout the probe reported
@@ -37,7 +54,8 @@ ProbeRun run_probe(const std::string& args, const std::string& screen) {
   char dir_template[] = "/tmp/panel_probe_XXXXXX";
   ProbeRun run;
   if (mkdtemp(dir_template) == nullptr) return run;
-  fs::path dir = dir_template;
+  run.dir = dir_template;
+  const fs::path& dir = run.dir;
   std::string command = std::string(WITH_XVFB) + " -s " + screen + " " +
                         DRIVE_PROBE + " " + PANEL_PROBE + " " + dir.string() +
                         " " + args;
