@@ -1,0 +1,174 @@
+// catmull_rom_spline. Sections: panel table, display block, dispatcher
+// cases, start-up parameters.
+#include "apps/catmull_rom_spline/catmull_rom_program.h"
+
+#include <GL/gl.h>
+
+#include <cstdlib>
+
+#include "curves/catmull_rom.h"
+#include "curves/curves_state.h"
+#include "curves/sampler.h"
+#include "editor/callbacks.h"
+#include "editor/dispatcher.h"
+#include "editor/view.h"
+#include "panel/glui.h"
+
+namespace {
+
+// --- Panel table -----------------------------------------------------------------
+const PanelRow catmull_rom_panel[] = {
+    rollout(MAIN, "ZOOM").handle_as(&zoom_rollout),
+    float_spinner("ZOOM", "factor:", &zoom_factor, ID_NONE)
+        .float_limits(0.001f, 10).right().with_speed().handle_as(&factor_spinner),
+    rollout(MAIN, "DISPLAY"),
+    checkbox("DISPLAY", "axes", &show_axes),
+    checkbox("DISPLAY", "data points", &show_points),
+    checkbox("DISPLAY", "tangent", &show_tangents),
+    checkbox("DISPLAY", "Catmull-Rom spline", &show_curve),
+    rollout(MAIN, "SETTINGS"),
+    int_spinner("SETTINGS", "subdiv =", &subdiv, ID_SUBDIV)
+        .int_limits(10, 5000).with_speed().handle_as(&subdiv_spinner),
+    float_spinner("SETTINGS", "spinner speed:", &spinner_speed, ID_SPINNER_SPEED)
+        .float_limits(0.00001f, 1).with_speed().handle_as(&speed_spinner),
+    separator("SETTINGS"),
+    // A float spinner limited with the int call: the same clamp.
+    float_spinner("SETTINGS", "tau", &tau, ID_CURVE_SPINNER)
+        .int_limits(0, 10).right().with_speed().handle_as(&tau_spinner),
+    rollout(MAIN, "DATA POINT"),
+    radio_group("DATA POINT", &manipulation_mode, ID_MANIPULATION_MODE)
+        .handle_as(&manipulation_radio),
+    radio_button("specify"),
+    radio_button("reposition"),
+    radio_button("set coordinates"),
+    radio_button("delete"),
+    radio_button("no manipulation"),
+    separator("DATA POINT"),
+    checkbox("DATA POINT", "animate", &animate).disable().handle_as(&animate_checkbox),
+    rollout("DATA POINT", "set coord.").disable().handle_as(&set_coord_rollout),
+    static_text("set coord.", coord_label).handle_as(&coord_label_text),
+    float_spinner("set coord.", "X:", &coord_x, ID_SET_COORD)
+        .right().with_speed().handle_as(&coord_x_spinner),
+    float_spinner("set coord.", "Y:", &coord_y, ID_SET_COORD)
+        .right().with_speed().handle_as(&coord_y_spinner),
+    float_spinner("set coord.", "Z:", &coord_z, ID_SET_COORD)
+        .right().with_speed().handle_as(&coord_z_spinner),
+    rollout("DATA POINT", "delete").disable().handle_as(&delete_rollout),
+    radio_group("delete", &delete_choice, ID_DELETE_CHOICE).handle_as(&delete_radio),
+    radio_button("selected"),
+    radio_button("all"),
+    radio_button("none"),
+    button("Reset view", ID_RESET_VIEW),
+    button("Quit", ID_QUIT).calls(std::exit),
+};
+
+// --- Display block -----------------------------------------------------------------
+
+// Two points have no inner tangent; the block draws from the third on.
+constexpr int FEWEST_POINTS_DRAWN = 3;
+
+// From every point to the tip of its tangent, the colour recorded in the list.
+void draw_tangent_lines() {
+  if (!show_tangents) return;
+  if (glIsList(LIST_TANGENTS)) {
+    glCallList(LIST_TANGENTS);
+    return;
+  }
+  glNewList(LIST_TANGENTS, GL_COMPILE_AND_EXECUTE);
+  glBegin(GL_LINES);
+  glColor3f(0.8f, 0.8f, 0.8f);
+  for (int i = 0; i < point_count; ++i) {
+    const HomogeneousPoint& p = points[i];
+    glVertex4fv(&p.xw);
+    glVertex3f(p.xw + tangents[i].x, p.yw + tangents[i].y, p.zw + tangents[i].z);
+  }
+  glEnd();
+  glEndList();
+}
+
+// The whole curve over [0, n-1]: "subdiv =" samples in all, not per segment.
+void draw_catmull_rom_curve() {
+  if (!show_curve) return;
+  if (glIsList(LIST_CURVE)) {
+    glCallList(LIST_CURVE);
+    return;
+  }
+  glNewList(LIST_CURVE, GL_COMPILE_AND_EXECUTE);
+  glColor3f(1, 0.25f, 0.2f);
+  sample_curve_segment(CURVE_STYLE_LINE_STRIP, 0, point_count - 1.0f);
+  glEndList();
+}
+
+// The tangents are recomputed in every frame, replayed lists or not; every
+// change of a point or of "tau" deletes the lists, so they stay in step.
+void draw_catmull_rom_block() {
+  if (point_count < FEWEST_POINTS_DRAWN) return;
+  compute_catmull_rom_tangents();
+  draw_tangent_lines();
+  glLoadName(PICK_NAME_NONE);
+  draw_catmull_rom_curve();
+}
+
+}  // namespace
+
+const FrameDescription catmull_rom_frame = [] {
+  FrameDescription f{};
+  f.draw_block = draw_catmull_rom_block;
+  f.draw_axes = draw_axes;
+  f.no_manipulation_mode = MODE_NO_MANIPULATION;
+  f.polygon_color = {0.8f, 0.8f, 0.8f};
+  f.rubber_band_color = {1, 0, 0};
+  f.draws_data_points = true;
+  f.mark_needs_show_points = true;
+  return f;
+}();
+
+void on_display_catmull_rom() { run_display_frame(catmull_rom_frame); }
+
+// --- Dispatcher cases --------------------------------------------------------------
+
+// The generic dispatcher without the export, "tau" sped in the place of
+// "exponent".
+void on_control_catmull_rom(int id) {
+  switch (id) {
+    case ID_EXPORT_CADL:
+      break;
+    case ID_SPINNER_SPEED: {
+      GLUI_Spinner* const listed[] = {factor_spinner,  subdiv_spinner,  tau_spinner,
+                                      coord_x_spinner, coord_y_spinner, coord_z_spinner};
+      apply_spinner_speed(listed, 6);
+      break;
+    }
+    default:
+      on_control(id);
+      break;
+  }
+}
+
+// --- Start-up parameters -------------------------------------------------------------
+const ProgramDescription catmull_rom_program = [] {
+  ProgramDescription p{};
+  p.title = "<P&Q mod.> Catmull_Rom spline";
+  p.window_width = 1000;
+  p.window_height = 800;
+  p.display = on_display_catmull_rom;
+  p.mouse = on_mouse;
+  p.keyboard = on_key;
+  p.control = on_control_catmull_rom;
+  p.right_panel = catmull_rom_panel;
+  p.right_panel_rows = sizeof catmull_rom_panel / sizeof catmull_rom_panel[0];
+  // The start value of manipulation_mode is "no manipulation"; start-up
+  // writes "specify" once the group has its buttons.
+  p.start_mode = MODE_NO_MANIPULATION;
+  p.start_mode_written = true;
+  p.arming = StartArming::specify;
+  p.start_subdiv = 100;
+  p.start_spinner_speed = 0.5f;
+  p.start_show_curve = 0;
+  p.start_show_points = 1;
+  p.needs_tangents = true;
+  p.extras = [] { segment_evaluator = evaluate_catmull_rom; };
+  return p;
+}();
+
+int main_catmull_rom(int argc, char** argv) { return run_program(catmull_rom_program, argc, argv); }

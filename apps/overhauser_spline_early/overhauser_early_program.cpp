@@ -1,0 +1,59 @@
+#include "apps/overhauser_spline_early/overhauser_early_program.h"
+
+#include "export/cadl_export.h"
+
+namespace {
+
+// --- Panel table -----------------------------------------------------------------
+const std::vector<PanelRow> overhauser_early_panel = [] {
+  std::vector<PanelRow> rows = {
+      rollout(MAIN, "ZOOM").handle_as(&zoom_rollout),
+      float_spinner("ZOOM", "factor:", &zoom_factor, ID_NONE)
+          .float_limits(0.001f, 10).right().with_speed().handle_as(&factor_spinner),
+      rollout(MAIN, "DISPLAY"),
+      checkbox("DISPLAY", "axes", &show_axes),
+      checkbox("DISPLAY", "control points", &show_points),
+      checkbox("DISPLAY", "polyline", &show_polygon),
+      checkbox("DISPLAY", "Overhauser spline", &show_curve),
+      checkbox("DISPLAY", "Bessel parabola", &show_parabolas),
+      rollout(MAIN, "SET"),
+      separator("SET"),
+      int_spinner("SET", "subdiv =", &subdiv, ID_SUBDIV)
+          .int_limits(10, 5000).with_speed().handle_as(&subdiv_spinner),
+      float_spinner("SET", "exponent", &exponent, ID_CURVE_SPINNER)
+          .right().with_speed().handle_as(&exponent_spinner),
+      float_spinner("SET", "spinner speed:", &spinner_speed, ID_SPINNER_SPEED)
+          .float_limits(0.00001f, 1).with_speed().handle_as(&speed_spinner),
+  };
+  for (const PanelRow& r : overhauser_manipulation_rows("CONTROL POINTS")) rows.push_back(r);
+  return rows;
+}();
+
+void write_cadl_early(const GLfloat* buffer, int value_count, const char* file_name, float sx,
+                      float sy, float sz) {
+  write_cadl_file_early(buffer, value_count, file_name, sx, sy, sz);
+}
+
+}  // namespace
+
+// --- Display block ---------------------------------------------------------------
+const FrameDescription overhauser_early_frame = make_overhauser_frame(write_cadl_early);
+
+// --- Start-up parameters -----------------------------------------------------------
+// The title's guillemets are the Latin-1 bytes the window title takes.
+const ProgramDescription overhauser_early_program = [] {
+  ProgramDescription p = overhauser_common_description();
+  p.title = "\xABRW\xBB Overhauser spline";
+  p.right_panel = overhauser_early_panel.data();
+  p.right_panel_rows = static_cast<int>(overhauser_early_panel.size());
+  p.start_mode = MODE_NO_MANIPULATION;
+  p.start_mode_written = false;
+  p.arming = StartArming::nothing;
+  p.start_spinner_speed = 0.05f;
+  p.extras = [] { active_overhauser_frame = &overhauser_early_frame; };
+  return p;
+}();
+
+int main_overhauser_early(int argc, char** argv) {
+  return run_program(overhauser_early_program, argc, argv);
+}
