@@ -159,16 +159,11 @@ bool ferguson_name_counts(GLuint name) {
          name == PICK_LAST_HANDLE;
 }
 
-// A handle drag starts at its end point, so the rubber band runs from there.
+// A handle drag starts at its end point, so the rubber band runs from
+// there. The weight comes along too: a weight left over from no earlier
+// drag (0) would put the band's start at infinity.
 void ferguson_start_drag(int picked) {
-  if (!is_handle(picked)) {
-    drag_origin = points[picked];
-    return;
-  }
-  const HomogeneousPoint& end = end_point_of(picked);
-  drag_origin.xw = end.xw;
-  drag_origin.yw = end.yw;
-  drag_origin.zw = end.zw;
+  drag_origin = is_handle(picked) ? end_point_of(picked) : points[picked];
 }
 
 // A dragged handle sets its end's tangent to reach the cursor.
