@@ -598,8 +598,9 @@ void GLUI_Master_Object::get_viewport_area(int* x, int* y, int* w,
   Layout used = place_panels(parent, width, height, false);
   if (x) *x = 0;
   if (y) *y = used.bottom_used;
-  if (w) *w = std::max(1, width - used.right_used);
-  if (h) *h = std::max(1, height - used.bottom_used);
+  // A window smaller than its panels leaves no drawing area: report 0.
+  if (w) *w = std::max(0, width - used.right_used);
+  if (h) *h = std::max(0, height - used.bottom_used);
 }
 
 void GLUI_Master_Object::auto_set_viewport() const {

@@ -287,15 +287,14 @@ TEST_F(Frame, OnePointGivesAUsableViewDespiteRadiusZero) {
   EXPECT_NEAR(projection[5], 1.0 / MIN_PROJECTION_RADIUS, 1e-2);
 }
 
-TEST_F(Frame, ADrawingAreaWithoutHeightKeepsTheProjectionFinite) {
+TEST_F(Frame, ADrawingAreaWithoutHeightKeepsTheLastAspect) {
   float before = aspect;
   ASSERT_GT(before, 0);
   // Lower than the bottom panel: nothing is left for the drawing.
   glutSetWindow(main_window);
   glutReshapeWindow(400, 20);
   test::settle();
-  EXPECT_TRUE(std::isfinite(aspect));
-  EXPECT_GT(aspect, 0);
+  EXPECT_EQ(aspect, before);
   test::run_frame();
   GLdouble projection[16];
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
