@@ -3,6 +3,7 @@
 #include "editor/callbacks.h"
 #include "editor/editor_state.h"
 #include "editor/frame.h"
+#include "editor/point_file.h"
 #include "editor/view.h"
 #include "panel/glui.h"
 
@@ -84,6 +85,9 @@ void on_control(int id) {
     }
     case ID_EXPORT_CADL:
       export_request = 1;
+      break;
+    case ID_POINT_FILE:
+      load_or_save_points();
       break;
     default:
       break;

@@ -1,0 +1,17 @@
+// The point file: the point store as text beside the program (see
+// editor/point_file_format.h for the format). A load replaces the store
+// only when the whole file is valid; a save replaces the old file only
+// when the whole new one is written. A refusal changes nothing and prints
+// one line on standard error naming the file and the reason.
+#pragma once
+
+#include "editor/point_file_format.h"
+
+// Id 505: saves the store to `point_file_name` when `file_load` is 0,
+// else loads it, refits the view and resets rotation and translation.
+void load_or_save_points();
+
+// Copies the parsed points over the store's contents, invalidates every
+// cached drawing, fits the view to the new points and resets rotation and
+// translation (the zoom factor stays).
+void replace_points_and_reset_view(const PointFileContents& contents);
