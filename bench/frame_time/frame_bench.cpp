@@ -16,7 +16,7 @@
 
 namespace {
 
-const BenchProgram* const known[] = {&lagrange_bench};
+const BenchProgram* const known[] = {&lagrange_bench, &ferguson_bench};
 
 constexpr int FRAMES = 25;
 constexpr double BUDGET_MS = 16.7;
@@ -51,11 +51,16 @@ void store_points(int n) {
   invalidate_display_lists();
 }
 
-// A drag of the middle point under way, as a hit in "reposition" leaves it.
-void start_animated_drag() {
-  int k = point_count / 2;
+// A drag under way with "animate", as a hit in "reposition" leaves it: of
+// the middle point unless the case starts its own.
+void start_animated_drag(const BenchCase& c) {
   animate = 1;
   reposition_state = REPOSITION_DRAGGING;
+  if (c.start_drag) {
+    c.start_drag();
+    return;
+  }
+  int k = point_count / 2;
   selected_point = drag_index = k;
   drag_origin = points[k];
 }
@@ -78,7 +83,7 @@ void run_case(const BenchCase& c, double* program_worst) {
   double worst = 0;
   print_figures("replayed", time_frames([](int) {}), &worst);
   print_figures("edit", time_frames([](int) { invalidate_display_lists(); }), &worst);
-  start_animated_drag();
+  start_animated_drag(c);
   print_figures("drag", time_frames([](int i) {
     mouse_x = 100 + 3 * i;
     mouse_y = 200 + (i % 7);

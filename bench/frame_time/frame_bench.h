@@ -11,6 +11,9 @@ struct BenchCase {
   int points;
   int subdiv;
   void (*prepare)();  // turns on what the case draws; may be null
+  // Starts the drag of the "drag" figures (selection, drag index, origin);
+  // null: the middle point.
+  void (*start_drag)() = nullptr;
 };
 
 struct BenchProgram {
@@ -22,3 +25,4 @@ struct BenchProgram {
 // Every program the benchmark knows; each program's cases live in a file
 // of their own.
 extern const BenchProgram lagrange_bench;
+extern const BenchProgram ferguson_bench;
