@@ -98,7 +98,7 @@ TEST_F(FergusonDisplay, ListsAreReplayedUntilAKindExponentOrSubdivChangeRebuilds
   }
 }
 
-TEST_F(FergusonDisplay, CoincidentPointsDrawNoNaNUnderAnyPairOfKinds) {
+TEST_F(FergusonDisplay, EveryPairOfKindsFromThePanelDrawsCoincidentPointsWithoutNaN) {
   show_curve = show_tangents = 1;
   // Two equal consecutive points make a zero parameter step.
   test::store_points({{-2, -1, 0.5f, 1}, {1, 2, 0, 1}, {1, 2, 0, 1}, {3, -1, -0.5f, 1}});
@@ -107,6 +107,8 @@ TEST_F(FergusonDisplay, CoincidentPointsDrawNoNaNUnderAnyPairOfKinds) {
       SCOPED_TRACE(::testing::Message() << "kinds " << first + 1 << ", " << last + 1);
       first_condition_radio->simulate_user_int(first);
       last_condition_radio->simulate_user_int(last);
+      ASSERT_EQ(boundary_conditions.first_kind, first + 1);
+      ASSERT_EQ(boundary_conditions.last_kind, last + 1);
       test::Capture frame = capture();
       ASSERT_GT(frame.value_count, 0);
       for (float v : frame.buffer) ASSERT_TRUE(std::isfinite(v));
