@@ -12,3 +12,8 @@ int expanded_count = 0;
 HomogeneousPoint* expanded_points = nullptr;
 int recompute_knots = 0;
 float* panel_knots = nullptr;
+int knots_built_point_count = -1;
+int knots_built_order = -1;
+
+HomogeneousPoint* backup_points = nullptr;
+int backup_count = 0;

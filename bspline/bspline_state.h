@@ -27,3 +27,11 @@ extern int expanded_count;                // display, every pass: sum of the mul
 extern HomogeneousPoint* expanded_points; // display, every pass: the expanded polygon
 extern int recompute_knots;               // frame add/delete, dispatcher, point file set; rebuild clears
 extern float* panel_knots;                // display's rebuild: the array "#knot" / "value:" edit
+// The point count and order the current knot vector was built for; the
+// display evaluates only while they match N and k. -1 before the first build.
+extern int knots_built_point_count;       // display's rebuild
+extern int knots_built_order;             // display's rebuild
+
+// --- Start-up --------------------------------------------------------------
+extern HomogeneousPoint* backup_points;   // start-up allocates and copies the start points; the start-point restore reads
+extern int backup_count;                  // start-up: how many start points it copied; 0 until then
