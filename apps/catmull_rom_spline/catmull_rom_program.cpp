@@ -64,6 +64,9 @@ const PanelRow catmull_rom_panel[] = {
 
 // --- Display block -----------------------------------------------------------------
 
+constexpr int LIST_TANGENTS = 2;
+constexpr int LIST_CURVE = 3;
+
 // Two points have no inner tangent; the block draws from the third on.
 constexpr int FEWEST_POINTS_DRAWN = 3;
 

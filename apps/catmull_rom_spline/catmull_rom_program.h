@@ -6,9 +6,6 @@
 #include "editor/frame.h"
 #include "editor/startup.h"
 
-constexpr int LIST_TANGENTS = 2;
-constexpr int LIST_CURVE = 3;
-
 extern const FrameDescription catmull_rom_frame;
 void on_display_catmull_rom();
 void on_control_catmull_rom(int id);

@@ -54,6 +54,9 @@ void write_cadl(const GLfloat* buffer, int value_count, const char* file_name, f
 
 // --- Display block -----------------------------------------------------------------
 
+constexpr int LIST_PARABOLAS = 2;
+constexpr int LIST_CURVE = 3;
+
 // Below four points there is no inner interval to blend on, so neither
 // drawing is made.
 constexpr int FEWEST_POINTS_DRAWN = 4;

@@ -10,9 +10,6 @@
 #include "editor/startup.h"
 
 // --- Display block -------------------------------------------------------------
-constexpr int LIST_PARABOLAS = 2;
-constexpr int LIST_CURVE = 3;
-
 // The frame on_display_overhauser runs; each program's start-up points it
 // at its own description.
 extern const FrameDescription* active_overhauser_frame;
