@@ -21,11 +21,14 @@ struct StartRow {
   int specify, reposition;
   int subdiv;
   float spinner_speed;
-  int show_curve, show_points;
+  int show_curve, show_points;  // show_points -1: no "data points" checkbox
   int order;          // -1: no "order:" spinner
+  bool animate_enabled;
   int point_count;
   bool tangents, parameter_values, multiplicities;
 };
+
+void PrintTo(const StartRow& row, std::ostream* os) { *os << row.name; }
 
 class StartUp : public ::testing::TestWithParam<StartRow> {};
 
@@ -49,7 +52,10 @@ TEST_P(StartUp, BuildsTheProgramsStartState) {
   EXPECT_EQ(subdiv_spinner->get_int_val(), row.subdiv);
   EXPECT_EQ(speed_spinner->get_float_val(), row.spinner_speed);
   EXPECT_EQ(show_curve, row.show_curve);
-  EXPECT_EQ(show_points, row.show_points);
+  if (row.show_points >= 0) {
+    EXPECT_EQ(show_points, row.show_points);
+  }
+  EXPECT_EQ(animate_checkbox->enabled(), row.animate_enabled);
   if (row.order >= 0) {
     ASSERT_NE(order_spinner, nullptr);
     EXPECT_EQ(order_spinner->get_int_val(), row.order);
@@ -75,8 +81,30 @@ TEST_P(StartUp, BuildsTheProgramsStartState) {
 INSTANTIATE_TEST_SUITE_P(
     Programs, StartUp,
     ::testing::Values(
+        StartRow{"ferguson_spline", &ferguson_program, "<P&Q mod.> Ferguson spline",
+                 800, 600, 0, 1, 0, 50, 0.5f, 0, 1, -1, false, 0, true, true, false},
+        StartRow{"ferguson_spline_early", &ferguson_early_program, "\xABRW\xBB Ferguson spline",
+                 800, 600, 4, 0, 0, 50, 0.05f, 0, 1, -1, false, 0, true, true, false},
+        StartRow{"nurbs_curve", &nurbs_program, "<P&Q mod.> NURBS curve",
+                 800, 600, 0, 1, 0, 100, 0.5f, 0, 1, 2, false, 0, false, false, true},
+        StartRow{"bspline_curve", &bspline_program, "<P&Q mod.> B-spline curve",
+                 800, 600, 0, 1, 0, 100, 0.5f, 0, 1, 3, false, 0, false, false, true},
+        StartRow{"bspline_curve_early", &bspline_early_program, "\xABRW\xBB B-spline curve",
+                 800, 600, 4, 0, 0, 100, 0.05f, 0, 1, 2, false, 0, false, false, true},
+        StartRow{"overhauser_spline", &overhauser_program, "<P&Q mod.> Overhauser spline",
+                 1000, 800, 0, 1, 0, 50, 0.5f, 0, 1, -1, false, 0, false, true, false},
+        StartRow{"overhauser_spline_early", &overhauser_early_program,
+                 "\xABRW\xBB Overhauser spline",
+                 1000, 800, 4, 0, 0, 50, 0.05f, 0, 1, -1, false, 0, false, true, false},
         StartRow{"lagrange_interpolation", &lagrange_program, "<P&Q mod.> Lagrange interpolation",
-                 800, 600, 0, 1, 0, 50, 0.5f, 0, 1, -1, 0, false, true, false}),
+                 800, 600, 0, 1, 0, 50, 0.5f, 0, 1, -1, false, 0, false, true, false},
+        // Starts in "specify" although manipulation_mode starts at 4: the
+        // start-up writes 0.
+        StartRow{"catmull_rom_spline", &catmull_rom_program, "<P&Q mod.> Catmull_Rom spline",
+                 1000, 800, 0, 1, 0, 100, 0.5f, 0, 1, -1, false, 0, true, false, false},
+        // Value 0 is "reposition" here; its four handles are the store.
+        StartRow{"hermite_arc", &hermite_arc_program, "<P&Q mod.> Hermite arc",
+                 800, 600, 0, 0, 1, 100, 0.5f, 1, -1, -1, true, 4, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
