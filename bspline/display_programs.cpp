@@ -17,6 +17,7 @@ constexpr float MAX_WEIGHT = 100;
 void copy_start_points() {
   backup_points = new HomogeneousPoint[POINT_CAPACITY];
   std::copy(points, points + point_count, backup_points);
+  backup_count = point_count;
 }
 
 }  // namespace
