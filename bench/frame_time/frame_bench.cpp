@@ -16,7 +16,7 @@
 
 namespace {
 
-const BenchProgram* const known[] = {&lagrange_bench, &ferguson_bench};
+const BenchProgram* const known[] = {&lagrange_bench, &ferguson_bench, &nurbs_bench};
 
 constexpr int FRAMES = 25;
 constexpr double BUDGET_MS = 16.7;

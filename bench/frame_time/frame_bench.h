@@ -25,4 +25,5 @@ struct BenchProgram {
 // Every program the benchmark knows; each program's cases live in a file
 // of their own.
 extern const BenchProgram lagrange_bench;
+extern const BenchProgram nurbs_bench;
 extern const BenchProgram ferguson_bench;
