@@ -9,6 +9,7 @@
 #include "panel/glui.h"
 
 void (*program_display)() = nullptr;
+void (*program_control)(int id) = nullptr;
 
 namespace {
 

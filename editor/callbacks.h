@@ -4,6 +4,8 @@
 // The program's display callback; the mouse and motion callbacks run it
 // synchronously. Start-up sets it.
 extern void (*program_display)();
+// The program's control dispatcher; start-up sets it.
+extern void (*program_control)(int id);
 
 void on_idle();
 void on_mouse(int button, int state, int x, int y);

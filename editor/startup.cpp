@@ -53,6 +53,11 @@ PanelRow PanelRow::disable() const {
   r.disabled = true;
   return r;
 }
+PanelRow PanelRow::start_closed() const {
+  PanelRow r = *this;
+  r.closed = true;
+  return r;
+}
 PanelRow PanelRow::calls(GLUI_CB f) const {
   PanelRow r = *this;
   r.callback = f;
@@ -108,8 +113,9 @@ PanelRow separator(const char* parent) {
 PanelRow column(const char* parent) {
   return make_row(PanelKind::column, parent, nullptr, nullptr, ID_NONE);
 }
-PanelRow button(const char* label, int id) {
-  return make_row(PanelKind::button, MAIN, label, nullptr, id);
+PanelRow button(const char* label, int id) { return button_in(MAIN, label, id); }
+PanelRow button_in(const char* parent, const char* label, int id) {
+  return make_row(PanelKind::button, parent, label, nullptr, id);
 }
 
 // --- Panel construction ----------------------------------------------------------
@@ -161,7 +167,7 @@ GLUI_Control* create_control(PanelBuild& b, const PanelRow& row) {
     case PanelKind::rollout: {
       GLUI_Panel* parent = parent_of(b, row);
       GLUI_Rollout* r = parent == glui->main_panel()
-                            ? glui->add_rollout(row.label, 1, GLUI_PANEL_EMBOSSED)
+                            ? glui->add_rollout(row.label, !row.closed, GLUI_PANEL_EMBOSSED)
                             : glui->add_rollout_to_panel(parent, row.label, 0, GLUI_PANEL_EMBOSSED);
       b.parents[row.label] = r;
       store_handle(row, r);
@@ -203,8 +209,13 @@ GLUI_Control* create_control(PanelBuild& b, const PanelRow& row) {
       return glui->add_separator_to_panel(parent_of(b, row));
     case PanelKind::column:
       return glui->add_column_to_panel(parent_of(b, row), false);
-    case PanelKind::button:
-      return glui->add_button(row.label, row.id, row.callback ? row.callback : b.control);
+    case PanelKind::button: {
+      GLUI_CB callback = row.callback ? row.callback : b.control;
+      GLUI_Panel* parent = parent_of(b, row);
+      return parent == glui->main_panel()
+                 ? glui->add_button(row.label, row.id, callback)
+                 : glui->add_button_to_panel(parent, row.label, row.id, callback);
+    }
   }
   return nullptr;
 }
@@ -301,6 +312,7 @@ void start_program(const ProgramDescription& program, int* argc, char** argv) {
   if (main_window <= 0) fail("cannot create the main window");
   glutDisplayFunc(program.display);
   program_display = program.display;
+  program_control = program.control;
   GLUI_Master.set_glutReshapeFunc(on_reshape);
   GLUI_Master.set_glutKeyboardFunc(program.keyboard);
   GLUI_Master.set_glutSpecialFunc(nullptr);

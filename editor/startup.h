@@ -31,6 +31,7 @@ struct PanelRow {
   int alignment = 0;       // 0 keeps the panel's default
   bool speed = false;      // set_speed with the start value of spinner_speed
   bool disabled = false;   // disabled once the table is built
+  bool closed = false;     // a top-level rollout that starts closed
   void* handle = nullptr;  // where start-up stores the control
   GLUI_CB callback = nullptr;  // buttons: replaces the program's dispatcher
 
@@ -40,6 +41,7 @@ struct PanelRow {
   PanelRow left() const;
   PanelRow with_speed() const;
   PanelRow disable() const;
+  PanelRow start_closed() const;
   PanelRow calls(GLUI_CB f) const;
   PanelRow handle_as(GLUI_Rollout** h) const;
   PanelRow handle_as(GLUI_Spinner** h) const;
@@ -58,6 +60,7 @@ PanelRow static_text(const char* parent, const char* text);
 PanelRow separator(const char* parent);
 PanelRow column(const char* parent);
 PanelRow button(const char* label, int id);
+PanelRow button_in(const char* parent, const char* label, int id);
 
 // --- Program descriptions ----------------------------------------------------
 

@@ -367,6 +367,8 @@ class GLUI {
   GLUI_Column* add_column(int draw_bar = true);
   GLUI_Button* add_button(const char* name, int id = -1,
                           GLUI_CB callback = nullptr);
+  GLUI_Button* add_button_to_panel(GLUI_Panel* panel, const char* name,
+                                   int id = -1, GLUI_CB callback = nullptr);
   GLUI_Rotation* add_rotation(const char* name, float* live_var = nullptr,
                               int id = -1, GLUI_CB callback = nullptr);
   GLUI_Translation* add_translation(const char* name, int trans_type,

@@ -480,8 +480,12 @@ GLUI_Column* GLUI::add_column(int draw_bar) {
 }
 
 GLUI_Button* GLUI::add_button(const char* name, int id, GLUI_CB callback) {
-  return adopt(impl_->main_panel,
-                    new GLUI_Button(this, impl_->main_panel, name, id, callback));
+  return add_button_to_panel(impl_->main_panel, name, id, callback);
+}
+
+GLUI_Button* GLUI::add_button_to_panel(GLUI_Panel* panel, const char* name, int id,
+                                       GLUI_CB callback) {
+  return adopt(panel, new GLUI_Button(this, panel, name, id, callback));
 }
 
 GLUI_Rotation* GLUI::add_rotation(const char* name, float* live_var, int id,

@@ -1,6 +1,7 @@
 #include "apps/lagrange_interpolation/lagrange_program.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "curves/curves_state.h"
 #include "curves/lagrange.h"
@@ -9,13 +10,15 @@
 #include "editor/callbacks.h"
 #include "editor/dispatcher.h"
 #include "editor/frame.h"
+#include "editor/panel_rows.h"
 #include "editor/view.h"
 #include "export/cadl_export.h"
 
 namespace {
 
 // --- Panel table -----------------------------------------------------------
-const PanelRow lagrange_panel[] = {
+const std::vector<PanelRow> lagrange_panel = [] {
+  std::vector<PanelRow> rows = {
     rollout(MAIN, "ZOOM").handle_as(&zoom_rollout),
     float_spinner("ZOOM", "factor:", &zoom_factor, ID_NONE)
         .float_limits(0.001f, 10).right().with_speed().handle_as(&factor_spinner),
@@ -55,9 +58,12 @@ const PanelRow lagrange_panel[] = {
     radio_button("selected"),
     radio_button("all"),
     radio_button("none"),
-    button("Reset view", ID_RESET_VIEW),
-    button("Quit", ID_QUIT).calls(std::exit),
-};
+  };
+  for (const PanelRow& r : file_rollout_rows(FILE_POINTS | FILE_EXPORT)) rows.push_back(r);
+  rows.push_back(button("Reset view", ID_RESET_VIEW));
+  rows.push_back(button("Quit", ID_QUIT).calls(std::exit));
+  return rows;
+}();
 
 // --- Display block ---------------------------------------------------------
 constexpr int LIST_CURVE = 4;
@@ -110,8 +116,8 @@ const ProgramDescription lagrange_program = [] {
   p.mouse = on_mouse;
   p.keyboard = on_key;
   p.control = on_control;
-  p.right_panel = lagrange_panel;
-  p.right_panel_rows = sizeof lagrange_panel / sizeof lagrange_panel[0];
+  p.right_panel = lagrange_panel.data();
+  p.right_panel_rows = static_cast<int>(lagrange_panel.size());
   p.start_mode = 0;
   p.start_mode_written = true;
   p.arming = StartArming::specify;
