@@ -1,11 +1,7 @@
 #include "bspline/point_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "bspline/bspline_state.h"
 #include "bspline/knots.h"
@@ -19,31 +15,14 @@ namespace {
 // Lower limit of "order:": a B-spline has at least degree 1.
 constexpr int LOWEST_ORDER = 2;
 
-void save_points_bspline() {
-  const std::string text = format_point_file_bspline(points, multiplicities, point_count);
-  // A store that its own file could not bring back is not written over a
-  // good file.
-  BsplinePointFileContents check;
-  std::string reason;
-  std::istringstream written(text);
-  if (!parse_point_file_bspline(written, &check, &reason) ||
-      !write_file_atomically(point_file_name, text, &reason)) {
-    report_point_file_refusal("not saved", reason);
-  }
+bool loads_as_bspline_file(std::istream& in, std::string* reason) {
+  BsplinePointFileContents contents;
+  return parse_point_file_bspline(in, &contents, reason);
 }
 
 void load_points_bspline(int order_cap) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(point_file_name, ignored)) {
-    report_point_file_refusal("not loaded", "cannot open (is a directory)");
-    return;
-  }
-  std::ifstream in(point_file_name, std::ios::binary);
-  if (!in) {
-    report_point_file_refusal("not loaded",
-                              std::string("cannot open (") + std::strerror(errno) + ")");
-    return;
-  }
+  std::ifstream in;
+  if (!open_point_file(&in)) return;
   BsplinePointFileContents contents;
   std::string reason;
   if (!parse_point_file_bspline(in, &contents, &reason)) {
@@ -68,7 +47,8 @@ void load_or_save_points_bspline(int order_cap) {
   if (file_load != 0) {
     load_points_bspline(order_cap);
   } else {
-    save_points_bspline();
+    save_point_file_text(format_point_file_bspline(points, multiplicities, point_count),
+                         loads_as_bspline_file);
   }
 }
 

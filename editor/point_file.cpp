@@ -1,9 +1,9 @@
 #include "editor/point_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "editor/dispatcher.h"
@@ -11,31 +11,14 @@
 
 namespace {
 
-void save_points() {
-  const std::string text = format_point_file(points, point_count);
-  // A store that its own file could not bring back (a weight that "%f"
-  // prints as 0, a non-finite quotient) is not written over a good file.
-  PointFileContents check;
-  std::string reason;
-  std::istringstream written(text);
-  if (!parse_point_file(written, &check, &reason) ||
-      !write_file_atomically(point_file_name, text, &reason)) {
-    report_point_file_refusal("not saved", reason);
-  }
+bool loads_as_plain_file(std::istream& in, std::string* reason) {
+  PointFileContents contents;
+  return parse_point_file(in, &contents, reason);
 }
 
 void load_points() {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(point_file_name, ignored)) {
-    report_point_file_refusal("not loaded", "cannot open (is a directory)");
-    return;
-  }
-  std::ifstream in(point_file_name, std::ios::binary);
-  if (!in) {
-    report_point_file_refusal("not loaded",
-                              std::string("cannot open (") + std::strerror(errno) + ")");
-    return;
-  }
+  std::ifstream in;
+  if (!open_point_file(&in)) return;
   PointFileContents contents;
   std::string reason;
   if (!parse_point_file(in, &contents, &reason)) {
@@ -46,6 +29,30 @@ void load_points() {
 }
 
 }  // namespace
+
+void save_point_file_text(const std::string& text, PointFileCheck loads_back) {
+  std::istringstream written(text);
+  std::string reason;
+  if (!loads_back(written, &reason) || !write_file_atomically(point_file_name, text, &reason)) {
+    report_point_file_refusal("not saved", reason);
+  }
+}
+
+bool open_point_file(std::ifstream* in) {
+  // A folder opens for reading but yields no text.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(point_file_name, ignored)) {
+    report_point_file_refusal("not loaded", "cannot open (is a directory)");
+    return false;
+  }
+  in->open(point_file_name, std::ios::binary);
+  if (!in->is_open()) {
+    report_point_file_refusal("not loaded",
+                              std::string("cannot open (") + std::strerror(errno) + ")");
+    return false;
+  }
+  return true;
+}
 
 void replace_points_and_reset_view(const PointFileContents& contents) {
   std::copy(contents.points, contents.points + contents.count, points);
@@ -59,6 +66,6 @@ void load_or_save_points() {
   if (file_load != 0) {
     load_points();
   } else {
-    save_points();
+    save_point_file_text(format_point_file(points, point_count), loads_as_plain_file);
   }
 }

@@ -5,6 +5,10 @@
 // one line on standard error naming the file and the reason.
 #pragma once
 
+#include <fstream>
+#include <istream>
+#include <string>
+
 #include "editor/point_file_format.h"
 
 // Id 505: saves the store to `point_file_name` when `file_load` is 0,
@@ -15,3 +19,16 @@ void load_or_save_points();
 // cached drawing, fits the view to the new points and resets rotation and
 // translation (the zoom factor stays).
 void replace_points_and_reset_view(const PointFileContents& contents);
+
+// --- Shared with the B-spline family's form ---------------------------------
+
+// Parses a whole file of one form, true when it is valid.
+using PointFileCheck = bool (*)(std::istream& in, std::string* reason);
+
+// Writes `text` over the point file, unless `loads_back` refuses it: a
+// store that its own file could not bring back (a weight that six decimals
+// print as 0, a quotient no float holds) is not written over a good file.
+void save_point_file_text(const std::string& text, PointFileCheck loads_back);
+// Opens the point file for a load; false, with the refusal reported, when
+// it cannot be opened.
+bool open_point_file(std::ifstream* in);
