@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# overhauser_spline_early opens in "no manipulation": a click adds nothing
+# until the user chooses "specify"; then four clicks and a tick of
+# "Overhauser spline" show the red curve, and "polyline" the grey polygon.
+set -euo pipefail
+binary=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/user_lib.sh"
+work=$(mktemp -d)
+trap 'stop_program; rm -rf "$work"' EXIT
+cd "$work"
+
+# The title's guillemets are Latin-1 bytes, which the pattern skips.
+start_program "$binary" ".*RW.* Overhauser spline"
+point_color="227 120 28"  # (0.89, 0.47, 0.109)
+curve_color="255 0 0"
+polyline_color="204 204 204"
+click 1 300 300
+screenshot refused.png
+[ "$(count_color refused.png 0 0 740 660 $point_color)" -eq 0 ] || fail "a point added in no manipulation"
+
+click 1 782 234  # "specify"
+clicks=("120 400" "260 180" "420 330" "600 150")
+for at in "${clicks[@]}"; do click 1 $at; done
+screenshot points.png
+points=$(count_color points.png 0 0 740 660 $point_color)
+[ "$points" -ge 4 ] || fail "only $points data-point pixels"
+
+click 1 781 113  # "Overhauser spline"
+screenshot curve.png
+total=$(count_color curve.png 0 0 740 660 $curve_color)
+[ "$total" -ge 400 ] || fail "only $total curve pixels"
+[ "$(count_color curve.png 0 0 740 660 $polyline_color)" -eq 0 ] || fail "a polyline before its tick"
+
+click 1 781 96  # "polyline"
+screenshot polyline.png
+grey=$(count_color polyline.png 0 0 740 660 $polyline_color)
+[ "$grey" -ge 300 ] || fail "only $grey polyline pixels"
+echo "overhauser early curve: ok ($total curve, $grey polyline pixels)"
