@@ -1,5 +1,7 @@
 #include "editor/panel_rows.h"
 
+#include <cstdlib>
+
 #include "editor/callbacks.h"
 
 namespace {
@@ -37,4 +39,43 @@ std::vector<PanelRow> file_rollout_rows(int buttons) {
     rows.push_back(button_in("FILE", "export CADL", ID_EXPORT_CADL).calls(send_unless_dragging));
   }
   return rows;
+}
+
+std::vector<PanelRow> manipulation_rows(const char* label) {
+  return {
+      rollout(MAIN, label),
+      radio_group(label, &manipulation_mode, ID_MANIPULATION_MODE).handle_as(&manipulation_radio),
+      radio_button("specify"),
+      radio_button("reposition"),
+      radio_button("set coordinates"),
+      radio_button("delete"),
+      radio_button("no manipulation"),
+      separator(label),
+      checkbox(label, "animate", &animate).disable().handle_as(&animate_checkbox),
+      rollout(label, "set coord.").disable().handle_as(&set_coord_rollout),
+      static_text("set coord.", coord_label).handle_as(&coord_label_text),
+      float_spinner("set coord.", "X:", &coord_x, ID_SET_COORD)
+          .right().with_speed().handle_as(&coord_x_spinner),
+      float_spinner("set coord.", "Y:", &coord_y, ID_SET_COORD)
+          .right().with_speed().handle_as(&coord_y_spinner),
+      float_spinner("set coord.", "Z:", &coord_z, ID_SET_COORD)
+          .right().with_speed().handle_as(&coord_z_spinner),
+      rollout(label, "delete").disable().handle_as(&delete_rollout),
+      radio_group("delete", &delete_choice, ID_DELETE_CHOICE).handle_as(&delete_radio),
+      radio_button("selected"),
+      radio_button("all"),
+      radio_button("none"),
+  };
+}
+
+std::vector<PanelRow> closing_rows(int file_buttons, bool quit) {
+  std::vector<PanelRow> rows;
+  if (file_buttons) rows = file_rollout_rows(file_buttons);
+  rows.push_back(button("Reset view", ID_RESET_VIEW));
+  if (quit) rows.push_back(button("Quit", ID_QUIT).calls(std::exit));
+  return rows;
+}
+
+void append_rows(std::vector<PanelRow>* table, const std::vector<PanelRow>& rows) {
+  table->insert(table->end(), rows.begin(), rows.end());
 }

@@ -5,6 +5,11 @@
 
 #include "editor/startup.h"
 
+// The manipulation rollout of most programs: the mode radio group
+// ("specify" 0 to "no manipulation" 4), "animate", and the closed
+// "set coord." and "delete" rollouts, all disabled until a mode needs them.
+std::vector<PanelRow> manipulation_rows(const char* rollout_label);
+
 // Which buttons the "FILE" rollout holds.
 enum FileButtons {
   FILE_POINTS = 1,   // "save points", "load points" (id 505)
@@ -15,3 +20,10 @@ enum FileButtons {
 // A closed "FILE" rollout with the chosen buttons. They reach the program's
 // dispatcher in every manipulation mode, but never during a drag.
 std::vector<PanelRow> file_rollout_rows(int buttons);
+
+// The end of a right panel: the "FILE" rollout when it has buttons, "Reset
+// view" and, where the program has it, "Quit" (which ends the process).
+std::vector<PanelRow> closing_rows(int file_buttons, bool quit);
+
+// Appends rows to a panel table under construction.
+void append_rows(std::vector<PanelRow>* table, const std::vector<PanelRow>& rows);

@@ -16,6 +16,7 @@
 #include "curves/parametrisation.h"
 #include "editor/callbacks.h"
 #include "editor/dispatcher.h"
+#include "editor/panel_rows.h"
 #include "editor/view.h"
 #include "export/cadl_export.h"
 #include "panel/glui.h"
@@ -49,7 +50,8 @@ const std::vector<PanelRow> ferguson_panel = [] {
           .right().with_speed().handle_as(&exponent_spinner),
   };
   for (const PanelRow& r : boundary_condition_rows()) rows.push_back(r);
-  for (const PanelRow& r : manipulation_and_button_rows("DATA POINT")) rows.push_back(r);
+  append_rows(&rows, manipulation_rows("DATA POINT"));
+  append_rows(&rows, closing_rows(FILE_POINTS | FILE_EXPORT, true));
   return rows;
 }();
 
@@ -250,35 +252,6 @@ std::vector<PanelRow> boundary_condition_rows() {
   add_condition_group(rows, "last point", &last_condition, ID_LAST_CONDITION,
                       &last_condition_radio);
   return rows;
-}
-
-std::vector<PanelRow> manipulation_and_button_rows(const char* label) {
-  return {
-      rollout(MAIN, label),
-      radio_group(label, &manipulation_mode, ID_MANIPULATION_MODE).handle_as(&manipulation_radio),
-      radio_button("specify"),
-      radio_button("reposition"),
-      radio_button("set coordinates"),
-      radio_button("delete"),
-      radio_button("no manipulation"),
-      separator(label),
-      checkbox(label, "animate", &animate).disable().handle_as(&animate_checkbox),
-      rollout(label, "set coord.").disable().handle_as(&set_coord_rollout),
-      static_text("set coord.", coord_label).handle_as(&coord_label_text),
-      float_spinner("set coord.", "X:", &coord_x, ID_SET_COORD)
-          .right().with_speed().handle_as(&coord_x_spinner),
-      float_spinner("set coord.", "Y:", &coord_y, ID_SET_COORD)
-          .right().with_speed().handle_as(&coord_y_spinner),
-      float_spinner("set coord.", "Z:", &coord_z, ID_SET_COORD)
-          .right().with_speed().handle_as(&coord_z_spinner),
-      rollout(label, "delete").disable().handle_as(&delete_rollout),
-      radio_group("delete", &delete_choice, ID_DELETE_CHOICE).handle_as(&delete_radio),
-      radio_button("selected"),
-      radio_button("all"),
-      radio_button("none"),
-      button("Reset view", ID_RESET_VIEW),
-      button("Quit", ID_QUIT).calls(std::exit),
-  };
 }
 
 // --- Display and dispatcher --------------------------------------------------------

@@ -30,9 +30,6 @@ FrameDescription make_ferguson_frame(void (*axes)(float s), CadlWriter writer);
 // --- Panel rows both programs share ----------------------------------------------
 // "BOUNDARY CONDITIONS": "first point" and "last point" groups side by side.
 std::vector<PanelRow> boundary_condition_rows();
-// The manipulation rollout `label` with "animate", "set coord." and
-// "delete", then "Reset view" and "Quit".
-std::vector<PanelRow> manipulation_and_button_rows(const char* label);
 
 // Start-up parameters both programs share; each program sets its title,
 // panel, start mode and spinner speed.

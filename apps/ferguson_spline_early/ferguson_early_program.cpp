@@ -1,5 +1,6 @@
 #include "apps/ferguson_spline_early/ferguson_early_program.h"
 
+#include "editor/panel_rows.h"
 #include "editor/view.h"
 #include "export/cadl_export.h"
 
@@ -31,7 +32,8 @@ const std::vector<PanelRow> ferguson_early_panel = [] {
                .float_limits(0.00001f, 1).with_speed().handle_as(&speed_spinner),
        })
     rows.push_back(r);
-  for (const PanelRow& r : manipulation_and_button_rows("CONTROL POINTS")) rows.push_back(r);
+  append_rows(&rows, manipulation_rows("CONTROL POINTS"));
+  append_rows(&rows, closing_rows(FILE_POINTS | FILE_EXPORT, true));
   return rows;
 }();
 

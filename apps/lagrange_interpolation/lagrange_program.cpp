@@ -1,6 +1,5 @@
 #include "apps/lagrange_interpolation/lagrange_program.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "curves/curves_state.h"
@@ -35,33 +34,9 @@ const std::vector<PanelRow> lagrange_panel = [] {
     separator("SETTINGS"),
     float_spinner("SETTINGS", "exponent", &exponent, ID_CURVE_SPINNER)
         .right().with_speed().handle_as(&exponent_spinner),
-    rollout(MAIN, "DATA POINT"),
-    radio_group("DATA POINT", &manipulation_mode, ID_MANIPULATION_MODE)
-        .handle_as(&manipulation_radio),
-    radio_button("specify"),
-    radio_button("reposition"),
-    radio_button("set coordinates"),
-    radio_button("delete"),
-    radio_button("no manipulation"),
-    separator("DATA POINT"),
-    checkbox("DATA POINT", "animate", &animate).disable().handle_as(&animate_checkbox),
-    rollout("DATA POINT", "set coord.").disable().handle_as(&set_coord_rollout),
-    static_text("set coord.", coord_label).handle_as(&coord_label_text),
-    float_spinner("set coord.", "X:", &coord_x, ID_SET_COORD)
-        .right().with_speed().handle_as(&coord_x_spinner),
-    float_spinner("set coord.", "Y:", &coord_y, ID_SET_COORD)
-        .right().with_speed().handle_as(&coord_y_spinner),
-    float_spinner("set coord.", "Z:", &coord_z, ID_SET_COORD)
-        .right().with_speed().handle_as(&coord_z_spinner),
-    rollout("DATA POINT", "delete").disable().handle_as(&delete_rollout),
-    radio_group("delete", &delete_choice, ID_DELETE_CHOICE).handle_as(&delete_radio),
-    radio_button("selected"),
-    radio_button("all"),
-    radio_button("none"),
   };
-  for (const PanelRow& r : file_rollout_rows(FILE_POINTS | FILE_EXPORT)) rows.push_back(r);
-  rows.push_back(button("Reset view", ID_RESET_VIEW));
-  rows.push_back(button("Quit", ID_QUIT).calls(std::exit));
+  append_rows(&rows, manipulation_rows("DATA POINT"));
+  append_rows(&rows, closing_rows(FILE_POINTS | FILE_EXPORT, true));
   return rows;
 }();
 
