@@ -17,7 +17,8 @@ steps=(frame_time bspline_eval)
 
 # Frame times of the programs' real display callbacks, on Mesa's software
 # renderer under an X server of the benchmark's own.
-frame_programs=(lagrange_interpolation ferguson_spline nurbs_curve)
+frame_programs=(lagrange_interpolation ferguson_spline nurbs_curve overhauser_spline
+  overhauser_spline_early catmull_rom_spline hermite_arc)
 bench_frame_time() {
   for program in "${frame_programs[@]}"; do
     scripts/with-xvfb.sh "$bin_dir/bench_frame_time" "$program" | grep -v '^GLUI version'

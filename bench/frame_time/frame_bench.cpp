@@ -16,7 +16,10 @@
 
 namespace {
 
-const BenchProgram* const known[] = {&lagrange_bench, &ferguson_bench, &nurbs_bench};
+const BenchProgram* const known[] = {&lagrange_bench,         &ferguson_bench,
+                                     &nurbs_bench,            &overhauser_bench,
+                                     &overhauser_early_bench, &catmull_rom_bench,
+                                     &hermite_arc_bench};
 
 constexpr int FRAMES = 25;
 constexpr double BUDGET_MS = 16.7;

@@ -27,3 +27,7 @@ struct BenchProgram {
 extern const BenchProgram lagrange_bench;
 extern const BenchProgram nurbs_bench;
 extern const BenchProgram ferguson_bench;
+extern const BenchProgram overhauser_bench;
+extern const BenchProgram overhauser_early_bench;
+extern const BenchProgram catmull_rom_bench;
+extern const BenchProgram hermite_arc_bench;
