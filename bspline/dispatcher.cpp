@@ -2,6 +2,7 @@
 
 #include "bspline/bspline_state.h"
 #include "bspline/knots.h"
+#include "bspline/point_file.h"
 #include "editor/callbacks.h"
 #include "editor/dispatcher.h"
 #include "editor/editor_state.h"
@@ -134,6 +135,12 @@ void bspline_control(int id, const BsplineVariant& variant) {
       break;
     case ID_SPINNER_SPEED:
       apply_speed(variant);
+      break;
+    case ID_POINT_FILE:
+      load_or_save_points_bspline(variant.order_cap_after_delete);
+      break;
+    case ID_RESTORE_POINTS:
+      restore_start_points();
       break;
     default:
       break;

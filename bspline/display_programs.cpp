@@ -4,6 +4,7 @@
 
 #include "bspline/bspline_state.h"
 #include "editor/callbacks.h"
+#include "editor/panel_rows.h"
 
 namespace {
 
@@ -111,9 +112,9 @@ std::vector<PanelRow> bspline_control_point_rows(bool with_weight) {
            radio_button("selected"),
            radio_button("all"),
            radio_button("none"),
-           button("Reset view", ID_RESET_VIEW),
        })
     rows.push_back(r);
+  append_rows(&rows, closing_rows(FILE_POINTS | FILE_RESTORE | FILE_EXPORT, false));
   return rows;
 }
 
