@@ -4,63 +4,45 @@
 
 #include <GL/gl.h>
 
-#include <cstdlib>
+#include <vector>
 
 #include "curves/catmull_rom.h"
 #include "curves/curves_state.h"
 #include "curves/sampler.h"
 #include "editor/callbacks.h"
 #include "editor/dispatcher.h"
+#include "editor/panel_rows.h"
 #include "editor/view.h"
 #include "panel/glui.h"
 
 namespace {
 
 // --- Panel table -----------------------------------------------------------------
-const PanelRow catmull_rom_panel[] = {
-    rollout(MAIN, "ZOOM").handle_as(&zoom_rollout),
-    float_spinner("ZOOM", "factor:", &zoom_factor, ID_NONE)
-        .float_limits(0.001f, 10).right().with_speed().handle_as(&factor_spinner),
-    rollout(MAIN, "DISPLAY"),
-    checkbox("DISPLAY", "axes", &show_axes),
-    checkbox("DISPLAY", "data points", &show_points),
-    checkbox("DISPLAY", "tangent", &show_tangents),
-    checkbox("DISPLAY", "Catmull-Rom spline", &show_curve),
-    rollout(MAIN, "SETTINGS"),
-    int_spinner("SETTINGS", "subdiv =", &subdiv, ID_SUBDIV)
-        .int_limits(10, 5000).with_speed().handle_as(&subdiv_spinner),
-    float_spinner("SETTINGS", "spinner speed:", &spinner_speed, ID_SPINNER_SPEED)
-        .float_limits(0.00001f, 1).with_speed().handle_as(&speed_spinner),
-    separator("SETTINGS"),
-    // A float spinner limited with the int call: the same clamp.
-    float_spinner("SETTINGS", "tau", &tau, ID_CURVE_SPINNER)
-        .int_limits(0, 10).right().with_speed().handle_as(&tau_spinner),
-    rollout(MAIN, "DATA POINT"),
-    radio_group("DATA POINT", &manipulation_mode, ID_MANIPULATION_MODE)
-        .handle_as(&manipulation_radio),
-    radio_button("specify"),
-    radio_button("reposition"),
-    radio_button("set coordinates"),
-    radio_button("delete"),
-    radio_button("no manipulation"),
-    separator("DATA POINT"),
-    checkbox("DATA POINT", "animate", &animate).disable().handle_as(&animate_checkbox),
-    rollout("DATA POINT", "set coord.").disable().handle_as(&set_coord_rollout),
-    static_text("set coord.", coord_label).handle_as(&coord_label_text),
-    float_spinner("set coord.", "X:", &coord_x, ID_SET_COORD)
-        .right().with_speed().handle_as(&coord_x_spinner),
-    float_spinner("set coord.", "Y:", &coord_y, ID_SET_COORD)
-        .right().with_speed().handle_as(&coord_y_spinner),
-    float_spinner("set coord.", "Z:", &coord_z, ID_SET_COORD)
-        .right().with_speed().handle_as(&coord_z_spinner),
-    rollout("DATA POINT", "delete").disable().handle_as(&delete_rollout),
-    radio_group("delete", &delete_choice, ID_DELETE_CHOICE).handle_as(&delete_radio),
-    radio_button("selected"),
-    radio_button("all"),
-    radio_button("none"),
-    button("Reset view", ID_RESET_VIEW),
-    button("Quit", ID_QUIT).calls(std::exit),
-};
+const std::vector<PanelRow> catmull_rom_panel = [] {
+  std::vector<PanelRow> rows = {
+      rollout(MAIN, "ZOOM").handle_as(&zoom_rollout),
+      float_spinner("ZOOM", "factor:", &zoom_factor, ID_NONE)
+          .float_limits(0.001f, 10).right().with_speed().handle_as(&factor_spinner),
+      rollout(MAIN, "DISPLAY"),
+      checkbox("DISPLAY", "axes", &show_axes),
+      checkbox("DISPLAY", "data points", &show_points),
+      checkbox("DISPLAY", "tangent", &show_tangents),
+      checkbox("DISPLAY", "Catmull-Rom spline", &show_curve),
+      rollout(MAIN, "SETTINGS"),
+      int_spinner("SETTINGS", "subdiv =", &subdiv, ID_SUBDIV)
+          .int_limits(10, 5000).with_speed().handle_as(&subdiv_spinner),
+      float_spinner("SETTINGS", "spinner speed:", &spinner_speed, ID_SPINNER_SPEED)
+          .float_limits(0.00001f, 1).with_speed().handle_as(&speed_spinner),
+      separator("SETTINGS"),
+      // A float spinner limited with the int call: the same clamp.
+      float_spinner("SETTINGS", "tau", &tau, ID_CURVE_SPINNER)
+          .int_limits(0, 10).right().with_speed().handle_as(&tau_spinner),
+  };
+  append_rows(&rows, manipulation_rows("DATA POINT"));
+  // No export: the program writes no CADL file.
+  append_rows(&rows, closing_rows(FILE_POINTS, true));
+  return rows;
+}();
 
 // --- Display block -----------------------------------------------------------------
 
@@ -158,8 +140,8 @@ const ProgramDescription catmull_rom_program = [] {
   p.mouse = on_mouse;
   p.keyboard = on_key;
   p.control = on_control_catmull_rom;
-  p.right_panel = catmull_rom_panel;
-  p.right_panel_rows = sizeof catmull_rom_panel / sizeof catmull_rom_panel[0];
+  p.right_panel = catmull_rom_panel.data();
+  p.right_panel_rows = static_cast<int>(catmull_rom_panel.size());
   // The start value of manipulation_mode is "no manipulation"; start-up
   // writes "specify" once the group has its buttons.
   p.start_mode = MODE_NO_MANIPULATION;

@@ -5,12 +5,13 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <cstdlib>
+#include <vector>
 
 #include "curves/curves_state.h"
 #include "curves/hermite_arc.h"
 #include "editor/callbacks.h"
 #include "editor/dispatcher.h"
+#include "editor/panel_rows.h"
 #include "editor/view.h"
 #include "panel/glui.h"
 
@@ -25,40 +26,43 @@ HomogeneousPoint hermite_handles[HANDLE_COUNT] = {
 namespace {
 
 // --- Panel table -----------------------------------------------------------------
-const PanelRow hermite_arc_panel[] = {
-    rollout(MAIN, "ZOOM").handle_as(&zoom_rollout),
-    float_spinner("ZOOM", "factor:", &zoom_factor, ID_NONE)
-        .float_limits(0.001f, 10).right().with_speed().handle_as(&factor_spinner),
-    rollout(MAIN, "DISPLAY"),
-    checkbox("DISPLAY", "axes", &show_axes),
-    checkbox("DISPLAY", "Hermite arc", &show_curve),
-    // Draws the same arc in Bezier form through GLU, to compare the two.
-    checkbox("DISPLAY", "Bezier arc", &show_bezier_arc),
-    rollout(MAIN, "SETTINGS"),
-    int_spinner("SETTINGS", "subdiv =", &subdiv, ID_SUBDIV)
-        .int_limits(10, 5000).with_speed().handle_as(&subdiv_spinner),
-    float_spinner("SETTINGS", "spinner speed:", &spinner_speed, ID_SPINNER_SPEED)
-        .float_limits(0.00001f, 1).with_speed().handle_as(&speed_spinner),
-    rollout(MAIN, "DATA POINT"),
-    radio_group("DATA POINT", &manipulation_mode, ID_MANIPULATION_MODE)
-        .handle_as(&manipulation_radio),
-    radio_button("reposition"),
-    radio_button("set coordinates"),
-    radio_button("no manipulation"),
-    separator("DATA POINT"),
-    // Usable from the start: the program starts in "reposition".
-    checkbox("DATA POINT", "animate", &animate).handle_as(&animate_checkbox),
-    rollout("DATA POINT", "set coord.").disable().handle_as(&set_coord_rollout),
-    static_text("set coord.", coord_label).handle_as(&coord_label_text),
-    float_spinner("set coord.", "X:", &coord_x, ID_SET_COORD)
-        .right().with_speed().handle_as(&coord_x_spinner),
-    float_spinner("set coord.", "Y:", &coord_y, ID_SET_COORD)
-        .right().with_speed().handle_as(&coord_y_spinner),
-    float_spinner("set coord.", "Z:", &coord_z, ID_SET_COORD)
-        .right().with_speed().handle_as(&coord_z_spinner),
-    button("Reset view", ID_RESET_VIEW),
-    button("Quit", ID_QUIT).calls(std::exit),
-};
+const std::vector<PanelRow> hermite_arc_panel = [] {
+  std::vector<PanelRow> rows = {
+      rollout(MAIN, "ZOOM").handle_as(&zoom_rollout),
+      float_spinner("ZOOM", "factor:", &zoom_factor, ID_NONE)
+          .float_limits(0.001f, 10).right().with_speed().handle_as(&factor_spinner),
+      rollout(MAIN, "DISPLAY"),
+      checkbox("DISPLAY", "axes", &show_axes),
+      checkbox("DISPLAY", "Hermite arc", &show_curve),
+      // Draws the same arc in Bezier form through GLU, to compare the two.
+      checkbox("DISPLAY", "Bezier arc", &show_bezier_arc),
+      rollout(MAIN, "SETTINGS"),
+      int_spinner("SETTINGS", "subdiv =", &subdiv, ID_SUBDIV)
+          .int_limits(10, 5000).with_speed().handle_as(&subdiv_spinner),
+      float_spinner("SETTINGS", "spinner speed:", &spinner_speed, ID_SPINNER_SPEED)
+          .float_limits(0.00001f, 1).with_speed().handle_as(&speed_spinner),
+      rollout(MAIN, "DATA POINT"),
+      radio_group("DATA POINT", &manipulation_mode, ID_MANIPULATION_MODE)
+          .handle_as(&manipulation_radio),
+      radio_button("reposition"),
+      radio_button("set coordinates"),
+      radio_button("no manipulation"),
+      separator("DATA POINT"),
+      // Usable from the start: the program starts in "reposition".
+      checkbox("DATA POINT", "animate", &animate).handle_as(&animate_checkbox),
+      rollout("DATA POINT", "set coord.").disable().handle_as(&set_coord_rollout),
+      static_text("set coord.", coord_label).handle_as(&coord_label_text),
+      float_spinner("set coord.", "X:", &coord_x, ID_SET_COORD)
+          .right().with_speed().handle_as(&coord_x_spinner),
+      float_spinner("set coord.", "Y:", &coord_y, ID_SET_COORD)
+          .right().with_speed().handle_as(&coord_y_spinner),
+      float_spinner("set coord.", "Z:", &coord_z, ID_SET_COORD)
+          .right().with_speed().handle_as(&coord_z_spinner),
+  };
+  // No file buttons: the program has no point file and no export.
+  append_rows(&rows, closing_rows(0, true));
+  return rows;
+}();
 
 // --- Display block -----------------------------------------------------------------
 
@@ -184,8 +188,8 @@ const ProgramDescription hermite_arc_program = [] {
   p.mouse = on_mouse_hermite_arc;
   p.keyboard = on_key;
   p.control = on_control_hermite_arc;
-  p.right_panel = hermite_arc_panel;
-  p.right_panel_rows = sizeof hermite_arc_panel / sizeof hermite_arc_panel[0];
+  p.right_panel = hermite_arc_panel.data();
+  p.right_panel_rows = static_cast<int>(hermite_arc_panel.size());
   p.extra_bottom_column = true;
   // The start value is "no manipulation"; start-up writes 0, "reposition".
   p.start_mode = HERMITE_MODE_NO_MANIPULATION;

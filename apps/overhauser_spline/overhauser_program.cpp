@@ -6,14 +6,13 @@
 
 #include <GL/gl.h>
 
-#include <cstdlib>
-
 #include "curves/curves_state.h"
 #include "curves/overhauser.h"
 #include "curves/parametrisation.h"
 #include "curves/sampler.h"
 #include "editor/callbacks.h"
 #include "editor/dispatcher.h"
+#include "editor/panel_rows.h"
 #include "editor/view.h"
 #include "export/cadl_export.h"
 
@@ -43,7 +42,7 @@ const std::vector<PanelRow> overhauser_panel = [] {
       float_spinner("SET", "exponent", &exponent, ID_CURVE_SPINNER)
           .right().with_speed().handle_as(&exponent_spinner),
   };
-  for (const PanelRow& r : overhauser_manipulation_rows("DATA POINT")) rows.push_back(r);
+  append_rows(&rows, overhauser_closing_rows("DATA POINT"));
   return rows;
 }();
 
@@ -111,33 +110,10 @@ void draw_overhauser_block() {
 
 // --- Shared panel rows -------------------------------------------------------------
 
-std::vector<PanelRow> overhauser_manipulation_rows(const char* label) {
-  return {
-      rollout(MAIN, label),
-      radio_group(label, &manipulation_mode, ID_MANIPULATION_MODE).handle_as(&manipulation_radio),
-      radio_button("specify"),
-      radio_button("reposition"),
-      radio_button("set coordinates"),
-      radio_button("delete"),
-      radio_button("no manipulation"),
-      separator(label),
-      checkbox(label, "animate", &animate).disable().handle_as(&animate_checkbox),
-      rollout(label, "set coord.").disable().handle_as(&set_coord_rollout),
-      static_text("set coord.", coord_label).handle_as(&coord_label_text),
-      float_spinner("set coord.", "X:", &coord_x, ID_SET_COORD)
-          .right().with_speed().handle_as(&coord_x_spinner),
-      float_spinner("set coord.", "Y:", &coord_y, ID_SET_COORD)
-          .right().with_speed().handle_as(&coord_y_spinner),
-      float_spinner("set coord.", "Z:", &coord_z, ID_SET_COORD)
-          .right().with_speed().handle_as(&coord_z_spinner),
-      rollout(label, "delete").disable().handle_as(&delete_rollout),
-      radio_group("delete", &delete_choice, ID_DELETE_CHOICE).handle_as(&delete_radio),
-      radio_button("selected"),
-      radio_button("all"),
-      radio_button("none"),
-      button("Reset view", ID_RESET_VIEW),
-      button("Quit", ID_QUIT).calls(std::exit),
-  };
+std::vector<PanelRow> overhauser_closing_rows(const char* label) {
+  std::vector<PanelRow> rows = manipulation_rows(label);
+  append_rows(&rows, closing_rows(FILE_POINTS | FILE_EXPORT, true));
+  return rows;
 }
 
 // --- Frame -------------------------------------------------------------------------

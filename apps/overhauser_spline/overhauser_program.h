@@ -19,9 +19,9 @@ void on_display_overhauser();
 FrameDescription make_overhauser_frame(CadlWriter writer);
 
 // --- Panel rows both programs share ---------------------------------------------
-// The manipulation rollout `label` with "animate", "set coord." and
-// "delete", then "Reset view" and "Quit".
-std::vector<PanelRow> overhauser_manipulation_rows(const char* label);
+// The manipulation rollout `label`, then "FILE" (point file and export),
+// "Reset view" and "Quit".
+std::vector<PanelRow> overhauser_closing_rows(const char* label);
 
 // Start-up parameters both programs share; each program sets its title,
 // panel, start mode, spinner speed and extras.

@@ -1,5 +1,6 @@
 #include "apps/overhauser_spline_early/overhauser_early_program.h"
 
+#include "editor/panel_rows.h"
 #include "export/cadl_export.h"
 
 namespace {
@@ -25,7 +26,7 @@ const std::vector<PanelRow> overhauser_early_panel = [] {
       float_spinner("SET", "spinner speed:", &spinner_speed, ID_SPINNER_SPEED)
           .float_limits(0.00001f, 1).with_speed().handle_as(&speed_spinner),
   };
-  for (const PanelRow& r : overhauser_manipulation_rows("CONTROL POINTS")) rows.push_back(r);
+  append_rows(&rows, overhauser_closing_rows("CONTROL POINTS"));
   return rows;
 }();
 

@@ -3,6 +3,10 @@
 // each "tau", how many samples the curve gets, how the lists are kept, and
 // what its dispatcher does differently from the generic one.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
 
 #include <cmath>
 #include <string>
@@ -188,6 +192,21 @@ class CatmullRomDispatcher : public CatmullRomBlock {};
 TEST_F(CatmullRomDispatcher, HasNoExportCase) {
   on_control_catmull_rom(ID_EXPORT_CADL);
   EXPECT_EQ(export_request, 0);
+}
+
+// "export CADL" is not offered; "save points" reaches the point file.
+TEST_F(CatmullRomDispatcher, SavesThePointFileButOffersNoExport) {
+  char folder[] = "/tmp/catmull_rom_file_XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  ASSERT_EQ(chdir(folder), 0);
+  for (GLUI_Control* c : right_glui->controls()) EXPECT_NE(c->label(), "export CADL");
+  test::store_points(THREE);
+  test::find_control<GLUI_Button>(right_glui, "save points")->simulate_click();
+  std::ifstream saved("Bezier_curve");
+  int count = 0;
+  EXPECT_TRUE(saved >> count);
+  EXPECT_EQ(count, 3);
+  std::system((std::string("rm -rf ") + folder).c_str());
 }
 
 TEST_F(CatmullRomDispatcher, SpinnerSpeedReachesTauAndTheOthersButNotItself) {

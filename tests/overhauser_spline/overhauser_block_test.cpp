@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "apps/overhauser_spline_early/overhauser_early_program.h"
-#include "editor/dispatcher.h"
 #include "export/cadl_export.h"
 #include "tests/overhauser_spline/curve_program_fixture.h"
 
@@ -276,7 +275,7 @@ TEST_P(OverhauserExport, WritesTheCapturedFrameWithItsEditionsWriter) {
   Capture frame = test::capture_frame(*c.frame);
   c.writer(frame.buffer.data(), frame.value_count, "expected.cdl", 0.1f, 0.1f, 0.1f,
            CADL_RGBA_COLOR_VALUES);
-  on_control(ID_EXPORT_CADL);
+  test::find_control<GLUI_Button>(right_glui, "export CADL")->simulate_click();
   test::run_frame();
   std::string written = read_file("kep.cdl");
   EXPECT_FALSE(written.empty());

@@ -136,6 +136,9 @@ Layout manipulation(const std::string& label) {
 }
 
 const Layout BUTTONS = {"main/button Reset view #501", "main/button Quit #0"};
+const Layout FILE_POINTS_ROWS = {"main/rollout FILE closed", "FILE/button save points #505",
+                                 "FILE/button load points #505"};
+const Layout FILE_EXPORT_ROW = {"FILE/button export CADL #500"};
 
 const Layout BOTTOM = {"main/rotation Rotate", "main/column", "main/translation Translate X",
                        "main/column", "main/translation Translate Y"};
@@ -150,7 +153,7 @@ const Layout OVERHAUSER_RIGHT = join({
      "DISPLAY/checkbox Overhauser spline", "DISPLAY/checkbox Bessel parabola",
      "main/rollout SET", "SET/separator"},
     SUBDIV, SPEED, {"SET/separator"}, EXPONENT,
-    manipulation("DATA POINT"), BUTTONS,
+    manipulation("DATA POINT"), FILE_POINTS_ROWS, FILE_EXPORT_ROW, BUTTONS,
 });
 
 const Layout OVERHAUSER_EARLY_RIGHT = join({
@@ -159,7 +162,7 @@ const Layout OVERHAUSER_EARLY_RIGHT = join({
      "DISPLAY/checkbox polyline", "DISPLAY/checkbox Overhauser spline",
      "DISPLAY/checkbox Bessel parabola", "main/rollout SET", "SET/separator"},
     SUBDIV, EXPONENT, SPEED,
-    manipulation("CONTROL POINTS"), BUTTONS,
+    manipulation("CONTROL POINTS"), FILE_POINTS_ROWS, FILE_EXPORT_ROW, BUTTONS,
 });
 
 const Layout CATMULL_ROM_RIGHT = join({
@@ -169,7 +172,7 @@ const Layout CATMULL_ROM_RIGHT = join({
      "main/rollout SETTINGS", "SETTINGS/int spinner subdiv = #409 10..5000",
      "SETTINGS/float spinner spinner speed: #508 1e-05..1", "SETTINGS/separator",
      "SETTINGS/float spinner tau #406 0..10 right"},
-    manipulation("DATA POINT"), BUTTONS,
+    manipulation("DATA POINT"), FILE_POINTS_ROWS, BUTTONS,
 });
 
 const Layout HERMITE_ARC_RIGHT = join({
