@@ -36,6 +36,9 @@ std::vector<PanelRow> file_rollout_rows(int buttons) {
                        .calls(send_unless_dragging));
   }
   if (buttons & FILE_EXPORT) {
+    // Without the long restore button, export stands beside the point-file
+    // buttons, so an open rollout still fits the 800 x 600 panels.
+    if ((buttons & FILE_POINTS) && !(buttons & FILE_RESTORE)) rows.push_back(column("FILE"));
     rows.push_back(button_in("FILE", "export CADL", ID_EXPORT_CADL).calls(send_unless_dragging));
   }
   return rows;
