@@ -138,7 +138,7 @@ Layout manipulation(const std::string& label) {
 const Layout BUTTONS = {"main/button Reset view #501", "main/button Quit #0"};
 const Layout FILE_POINTS_ROWS = {"main/rollout FILE closed", "FILE/button save points #505",
                                  "FILE/button load points #505"};
-const Layout FILE_EXPORT_ROW = {"FILE/button export CADL #500"};
+const Layout FILE_EXPORT_ROW = {"FILE/column", "FILE/button export CADL #500"};
 
 const Layout BOTTOM = {"main/rotation Rotate", "main/column", "main/translation Translate X",
                        "main/column", "main/translation Translate Y"};
