@@ -26,8 +26,7 @@ void copy_start_points() {
 std::vector<PanelRow> bspline_zoom_and_display_rows(bool with_axes) {
   std::vector<PanelRow> rows = {
       rollout(MAIN, "ZOOM").handle_as(&zoom_rollout),
-      float_spinner("ZOOM", "factor:", &zoom_factor, ID_NONE)
-          .float_limits(0.001f, 10).right().with_speed().handle_as(&factor_spinner),
+      factor_row("ZOOM", GLUI_ALIGN_RIGHT),
       rollout(MAIN, "DISPLAY"),
   };
   if (with_axes) rows.push_back(checkbox("DISPLAY", "axes", &show_axes));
@@ -83,37 +82,22 @@ std::vector<PanelRow> bspline_control_point_rows(bool with_weight) {
       radio_button("delete"),
   };
   if (with_weight) rows.push_back(radio_button("set weight"));
-  for (const PanelRow& r : {
-           radio_button("no manipulation"),
-           separator(cp),
-           checkbox(cp, "animate", &animate).disable().handle_as(&animate_checkbox),
-           rollout(cp, "set coord.").disable().handle_as(&set_coord_rollout),
-           static_text("set coord.", coord_label).handle_as(&coord_label_text),
-           float_spinner("set coord.", "X:", &coord_x, ID_SET_COORD)
-               .right().with_speed().handle_as(&coord_x_spinner),
-           float_spinner("set coord.", "Y:", &coord_y, ID_SET_COORD)
-               .right().with_speed().handle_as(&coord_y_spinner),
-           float_spinner("set coord.", "Z:", &coord_z, ID_SET_COORD)
-               .right().with_speed().handle_as(&coord_z_spinner),
-           float_spinner("set coord.", "W:", &coord_w, ID_SET_COORD)
-               .float_limits(MIN_WEIGHT, MAX_WEIGHT).right().with_speed()
-               .handle_as(&coord_w_spinner),
-       })
-    rows.push_back(r);
+  append_rows(&rows, {
+      radio_button("no manipulation"),
+      separator(cp),
+      checkbox(cp, "animate", &animate).disable().handle_as(&animate_checkbox),
+  });
+  append_rows(&rows, coordinate_rows(cp));
+  rows.push_back(float_spinner("set coord.", "W:", &coord_w, ID_SET_COORD)
+                     .float_limits(MIN_WEIGHT, MAX_WEIGHT).right().with_speed()
+                     .handle_as(&coord_w_spinner));
   if (with_weight) {
     rows.push_back(rollout(cp, "set weight").disable().handle_as(&set_weight_rollout));
     rows.push_back(float_spinner("set weight", "weight:", &weight_input, ID_WEIGHT)
                        .float_limits(MIN_WEIGHT, MAX_WEIGHT).right().with_speed()
                        .handle_as(&weight_spinner));
   }
-  for (const PanelRow& r : {
-           rollout(cp, "delete").disable().handle_as(&delete_rollout),
-           radio_group("delete", &delete_choice, ID_DELETE_CHOICE).handle_as(&delete_radio),
-           radio_button("selected"),
-           radio_button("all"),
-           radio_button("none"),
-       })
-    rows.push_back(r);
+  append_rows(&rows, delete_rows(cp));
   append_rows(&rows, closing_rows(FILE_POINTS | FILE_RESTORE | FILE_EXPORT, false));
   return rows;
 }

@@ -44,8 +44,43 @@ std::vector<PanelRow> file_rollout_rows(int buttons) {
   return rows;
 }
 
-std::vector<PanelRow> manipulation_rows(const char* label) {
+PanelRow factor_row(const char* parent, int alignment) {
+  PanelRow r = float_spinner(parent, "factor:", &zoom_factor, ID_NONE)
+                   .float_limits(0.001f, 10).with_speed().handle_as(&factor_spinner);
+  r.alignment = alignment;
+  return r;
+}
+
+PanelRow spinner_speed_row(const char* parent) {
+  return float_spinner(parent, "spinner speed:", &spinner_speed, ID_SPINNER_SPEED)
+      .float_limits(0.00001f, 1).with_speed().handle_as(&speed_spinner);
+}
+
+std::vector<PanelRow> coordinate_rows(const char* parent) {
   return {
+      rollout(parent, "set coord.").disable().handle_as(&set_coord_rollout),
+      static_text("set coord.", coord_label).handle_as(&coord_label_text),
+      float_spinner("set coord.", "X:", &coord_x, ID_SET_COORD)
+          .right().with_speed().handle_as(&coord_x_spinner),
+      float_spinner("set coord.", "Y:", &coord_y, ID_SET_COORD)
+          .right().with_speed().handle_as(&coord_y_spinner),
+      float_spinner("set coord.", "Z:", &coord_z, ID_SET_COORD)
+          .right().with_speed().handle_as(&coord_z_spinner),
+  };
+}
+
+std::vector<PanelRow> delete_rows(const char* parent) {
+  return {
+      rollout(parent, "delete").disable().handle_as(&delete_rollout),
+      radio_group("delete", &delete_choice, ID_DELETE_CHOICE).handle_as(&delete_radio),
+      radio_button("selected"),
+      radio_button("all"),
+      radio_button("none"),
+  };
+}
+
+std::vector<PanelRow> manipulation_rows(const char* label) {
+  std::vector<PanelRow> rows = {
       rollout(MAIN, label),
       radio_group(label, &manipulation_mode, ID_MANIPULATION_MODE).handle_as(&manipulation_radio),
       radio_button("specify"),
@@ -55,20 +90,10 @@ std::vector<PanelRow> manipulation_rows(const char* label) {
       radio_button("no manipulation"),
       separator(label),
       checkbox(label, "animate", &animate).disable().handle_as(&animate_checkbox),
-      rollout(label, "set coord.").disable().handle_as(&set_coord_rollout),
-      static_text("set coord.", coord_label).handle_as(&coord_label_text),
-      float_spinner("set coord.", "X:", &coord_x, ID_SET_COORD)
-          .right().with_speed().handle_as(&coord_x_spinner),
-      float_spinner("set coord.", "Y:", &coord_y, ID_SET_COORD)
-          .right().with_speed().handle_as(&coord_y_spinner),
-      float_spinner("set coord.", "Z:", &coord_z, ID_SET_COORD)
-          .right().with_speed().handle_as(&coord_z_spinner),
-      rollout(label, "delete").disable().handle_as(&delete_rollout),
-      radio_group("delete", &delete_choice, ID_DELETE_CHOICE).handle_as(&delete_radio),
-      radio_button("selected"),
-      radio_button("all"),
-      radio_button("none"),
   };
+  append_rows(&rows, coordinate_rows(label));
+  append_rows(&rows, delete_rows(label));
+  return rows;
 }
 
 std::vector<PanelRow> closing_rows(int file_buttons, bool quit) {

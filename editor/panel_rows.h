@@ -5,6 +5,17 @@
 
 #include "editor/startup.h"
 
+// "factor:", the zoom factor, in `parent`.
+PanelRow factor_row(const char* parent, int alignment);
+// "spinner speed:" in `parent`, at its own start speed.
+PanelRow spinner_speed_row(const char* parent);
+// The closed "set coord." rollout in `parent`, disabled until a mode needs
+// it: the label of the selection and "X:", "Y:", "Z:".
+std::vector<PanelRow> coordinate_rows(const char* parent);
+// The closed "delete" rollout in `parent`, disabled until a mode needs it:
+// "selected", "all", "none".
+std::vector<PanelRow> delete_rows(const char* parent);
+
 // The manipulation rollout of most programs: the mode radio group
 // ("specify" 0 to "no manipulation" 4), "animate", and the closed
 // "set coord." and "delete" rollouts, all disabled until a mode needs them.

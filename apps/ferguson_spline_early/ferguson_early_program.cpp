@@ -17,8 +17,7 @@ const std::vector<PanelRow> ferguson_early_panel = [] {
       checkbox("DISPLAY", "Ferguson spline", &show_curve),
       rollout(MAIN, "DISPLAY STYLE").handle_as(&zoom_rollout),
       static_text("DISPLAY STYLE", "ZOOM"),
-      float_spinner("DISPLAY STYLE", "factor:", &zoom_factor, ID_NONE)
-          .float_limits(0.001f, 10).left().with_speed().handle_as(&factor_spinner),
+      factor_row("DISPLAY STYLE", GLUI_ALIGN_LEFT),
   };
   for (const PanelRow& r : boundary_condition_rows()) rows.push_back(r);
   for (const PanelRow& r : {
@@ -28,8 +27,7 @@ const std::vector<PanelRow> ferguson_early_panel = [] {
                .float_limits(5, 100).with_speed().handle_as(&subdiv_spinner),
            float_spinner("SETTINGS", "exponent", &exponent, ID_CURVE_SPINNER)
                .right().with_speed().handle_as(&exponent_spinner),
-           float_spinner("SETTINGS", "spinner speed:", &spinner_speed, ID_SPINNER_SPEED)
-               .float_limits(0.00001f, 1).with_speed().handle_as(&speed_spinner),
+           spinner_speed_row("SETTINGS"),
        })
     rows.push_back(r);
   append_rows(&rows, manipulation_rows("CONTROL POINTS"));

@@ -29,8 +29,7 @@ namespace {
 const std::vector<PanelRow> hermite_arc_panel = [] {
   std::vector<PanelRow> rows = {
       rollout(MAIN, "ZOOM").handle_as(&zoom_rollout),
-      float_spinner("ZOOM", "factor:", &zoom_factor, ID_NONE)
-          .float_limits(0.001f, 10).right().with_speed().handle_as(&factor_spinner),
+      factor_row("ZOOM", GLUI_ALIGN_RIGHT),
       rollout(MAIN, "DISPLAY"),
       checkbox("DISPLAY", "axes", &show_axes),
       checkbox("DISPLAY", "Hermite arc", &show_curve),
@@ -39,8 +38,7 @@ const std::vector<PanelRow> hermite_arc_panel = [] {
       rollout(MAIN, "SETTINGS"),
       int_spinner("SETTINGS", "subdiv =", &subdiv, ID_SUBDIV)
           .int_limits(10, 5000).with_speed().handle_as(&subdiv_spinner),
-      float_spinner("SETTINGS", "spinner speed:", &spinner_speed, ID_SPINNER_SPEED)
-          .float_limits(0.00001f, 1).with_speed().handle_as(&speed_spinner),
+      spinner_speed_row("SETTINGS"),
       rollout(MAIN, "DATA POINT"),
       radio_group("DATA POINT", &manipulation_mode, ID_MANIPULATION_MODE)
           .handle_as(&manipulation_radio),
@@ -50,15 +48,8 @@ const std::vector<PanelRow> hermite_arc_panel = [] {
       separator("DATA POINT"),
       // Usable from the start: the program starts in "reposition".
       checkbox("DATA POINT", "animate", &animate).handle_as(&animate_checkbox),
-      rollout("DATA POINT", "set coord.").disable().handle_as(&set_coord_rollout),
-      static_text("set coord.", coord_label).handle_as(&coord_label_text),
-      float_spinner("set coord.", "X:", &coord_x, ID_SET_COORD)
-          .right().with_speed().handle_as(&coord_x_spinner),
-      float_spinner("set coord.", "Y:", &coord_y, ID_SET_COORD)
-          .right().with_speed().handle_as(&coord_y_spinner),
-      float_spinner("set coord.", "Z:", &coord_z, ID_SET_COORD)
-          .right().with_speed().handle_as(&coord_z_spinner),
   };
+  append_rows(&rows, coordinate_rows("DATA POINT"));
   // No file buttons: the program has no point file and no export.
   append_rows(&rows, closing_rows(0, true));
   return rows;

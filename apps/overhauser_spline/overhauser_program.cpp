@@ -25,8 +25,7 @@ namespace {
 const std::vector<PanelRow> overhauser_panel = [] {
   std::vector<PanelRow> rows = {
       rollout(MAIN, "ZOOM").handle_as(&zoom_rollout),
-      float_spinner("ZOOM", "factor:", &zoom_factor, ID_NONE)
-          .float_limits(0.001f, 10).right().with_speed().handle_as(&factor_spinner),
+      factor_row("ZOOM", GLUI_ALIGN_RIGHT),
       rollout(MAIN, "DISPLAY"),
       checkbox("DISPLAY", "axes", &show_axes),
       checkbox("DISPLAY", "data points", &show_points),
@@ -36,8 +35,7 @@ const std::vector<PanelRow> overhauser_panel = [] {
       separator("SET"),
       int_spinner("SET", "subdiv =", &subdiv, ID_SUBDIV)
           .int_limits(10, 5000).with_speed().handle_as(&subdiv_spinner),
-      float_spinner("SET", "spinner speed:", &spinner_speed, ID_SPINNER_SPEED)
-          .float_limits(0.00001f, 1).with_speed().handle_as(&speed_spinner),
+      spinner_speed_row("SET"),
       separator("SET"),
       float_spinner("SET", "exponent", &exponent, ID_CURVE_SPINNER)
           .right().with_speed().handle_as(&exponent_spinner),

@@ -9,8 +9,7 @@ namespace {
 const std::vector<PanelRow> overhauser_early_panel = [] {
   std::vector<PanelRow> rows = {
       rollout(MAIN, "ZOOM").handle_as(&zoom_rollout),
-      float_spinner("ZOOM", "factor:", &zoom_factor, ID_NONE)
-          .float_limits(0.001f, 10).right().with_speed().handle_as(&factor_spinner),
+      factor_row("ZOOM", GLUI_ALIGN_RIGHT),
       rollout(MAIN, "DISPLAY"),
       checkbox("DISPLAY", "axes", &show_axes),
       checkbox("DISPLAY", "control points", &show_points),
@@ -23,8 +22,7 @@ const std::vector<PanelRow> overhauser_early_panel = [] {
           .int_limits(10, 5000).with_speed().handle_as(&subdiv_spinner),
       float_spinner("SET", "exponent", &exponent, ID_CURVE_SPINNER)
           .right().with_speed().handle_as(&exponent_spinner),
-      float_spinner("SET", "spinner speed:", &spinner_speed, ID_SPINNER_SPEED)
-          .float_limits(0.00001f, 1).with_speed().handle_as(&speed_spinner),
+      spinner_speed_row("SET"),
   };
   append_rows(&rows, overhauser_closing_rows("CONTROL POINTS"));
   return rows;
