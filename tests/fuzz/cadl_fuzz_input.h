@@ -91,12 +91,6 @@ inline std::string fuzz_output_name() {
   return (dir / ("cadl_fuzz_" + std::to_string(getpid()) + ".cdl")).string();
 }
 
-// Removes the output file when the process ends.
-struct OutputFile {
-  std::string name = fuzz_output_name();
-  ~OutputFile() { std::remove(name.c_str()); }
-};
-
 inline bool starts_with(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
@@ -111,8 +105,7 @@ inline size_t occurrences(const std::string& text, const std::string& word) {
 // is whole: the header, records whose arrays each have a POLYLINE line,
 // the trailer at the end.
 inline void run_cadl_writer(const uint8_t* data, size_t size, CadlWriter writer) {
-  static const OutputFile output;
-  const std::string& file_name = output.name;
+  static const std::string file_name = fuzz_output_name();
   const FeedbackInput input = decode_feedback_input(data, size);
   const size_t counted = static_cast<size_t>(std::max(input.value_count, 0));
   const std::unique_ptr<float[]> buffer(new float[counted]);
@@ -122,6 +115,9 @@ inline void run_cadl_writer(const uint8_t* data, size_t size, CadlWriter writer)
 
   std::ifstream in(file_name, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Removed at once: libFuzzer may end the process without running exit
+  // handlers.
+  std::remove(file_name.c_str());
   const std::string trailer = "AUTO -1\nREDRAW -1\n";
   const bool whole = starts_with(text, "SET VIEW,1\nSET VIEW,1\n") &&
                      text.size() >= trailer.size() &&
