@@ -2,9 +2,7 @@
 // hands them its GL_3D_COLOR feedback buffer.
 #pragma once
 
-// Colour values per vertex in a GL_3D_COLOR feedback buffer. The capture
-// pass asks GL_RGBA_MODE and passes the matching one; the programs draw in
-// RGB, hence the default.
+// Colour values per vertex in a GL_3D_COLOR feedback buffer.
 constexpr int CADL_RGBA_COLOR_VALUES = 4;   // r, g, b, a
 constexpr int CADL_INDEX_COLOR_VALUES = 1;  // one colour index
 
@@ -15,14 +13,21 @@ constexpr int CADL_INDEX_COLOR_VALUES = 1;  // one colour index
 // multiplied by the three scale factors. The file is written beside its
 // final place and renamed over it only when complete, so a failed export
 // leaves the old file as it was and prints one line on standard error.
+// The buffer was captured in RGBA mode, as the programs draw.
 void write_cadl_file(const float* buffer, int value_count, const char* file_name,
-                     float scale_x, float scale_y, float scale_z,
-                     int color_values = CADL_RGBA_COLOR_VALUES);
+                     float scale_x, float scale_y, float scale_z);
 
 // The writer of the early editions: the same file, but a polyline takes the
 // colour of its first vertex, its closing "}" stands on its last point's
 // line, and every pass-through token closes the open polyline (-1.0 also
 // makes the next line token start a new one).
 void write_cadl_file_early(const float* buffer, int value_count, const char* file_name,
-                           float scale_x, float scale_y, float scale_z,
-                           int color_values = CADL_RGBA_COLOR_VALUES);
+                           float scale_x, float scale_y, float scale_z);
+
+// Both writers for a buffer whose vertices carry `color_values` colour
+// values (CADL_RGBA_COLOR_VALUES or CADL_INDEX_COLOR_VALUES).
+void write_cadl_file_colors(const float* buffer, int value_count, const char* file_name,
+                            float scale_x, float scale_y, float scale_z, int color_values);
+void write_cadl_file_early_colors(const float* buffer, int value_count, const char* file_name,
+                                  float scale_x, float scale_y, float scale_z,
+                                  int color_values);

@@ -66,9 +66,15 @@ void write_cadl_records(std::ostream& out, const float* buffer, int value_count,
   if (!polyline.empty()) flush();
 }
 
-void write_cadl_file(const float* buffer, int value_count, const char* file_name,
-                     float scale_x, float scale_y, float scale_z, int color_values) {
+void write_cadl_file_colors(const float* buffer, int value_count, const char* file_name,
+                            float scale_x, float scale_y, float scale_z, int color_values) {
   write_cadl_file_replacing(file_name, [&](std::ostream& out) {
     write_cadl_records(out, buffer, value_count, color_values, scale_x, scale_y, scale_z);
   });
+}
+
+void write_cadl_file(const float* buffer, int value_count, const char* file_name,
+                     float scale_x, float scale_y, float scale_z) {
+  write_cadl_file_colors(buffer, value_count, file_name, scale_x, scale_y, scale_z,
+                         CADL_RGBA_COLOR_VALUES);
 }

@@ -70,10 +70,16 @@ void write_cadl_records_early(std::ostream& out, const float* buffer, int value_
   if (!polyline.empty()) flush();
 }
 
-void write_cadl_file_early(const float* buffer, int value_count, const char* file_name,
-                           float scale_x, float scale_y, float scale_z, int color_values) {
+void write_cadl_file_early_colors(const float* buffer, int value_count, const char* file_name,
+                                  float scale_x, float scale_y, float scale_z, int color_values) {
   write_cadl_file_replacing(file_name, [&](std::ostream& out) {
     write_cadl_records_early(out, buffer, value_count, color_values, scale_x, scale_y,
                              scale_z);
   });
+}
+
+void write_cadl_file_early(const float* buffer, int value_count, const char* file_name,
+                           float scale_x, float scale_y, float scale_z) {
+  write_cadl_file_early_colors(buffer, value_count, file_name, scale_x, scale_y, scale_z,
+                               CADL_RGBA_COLOR_VALUES);
 }

@@ -63,11 +63,6 @@ void add_condition_group(std::vector<PanelRow>& rows, const char* title, int* li
     rows.push_back(radio_button(kind));
 }
 
-void write_cadl(const GLfloat* buffer, int value_count, const char* file_name, float sx,
-                float sy, float sz) {
-  write_cadl_file(buffer, value_count, file_name, sx, sy, sz);
-}
-
 // --- Display block -----------------------------------------------------------------
 
 Vector3 tip_of(const HomogeneousPoint& end, const Vector3& tangent) {
@@ -319,7 +314,7 @@ void start_ferguson_curves(const FrameDescription* frame) {
   active_ferguson_frame = frame;
 }
 
-const FrameDescription ferguson_frame = make_ferguson_frame(draw_axes, write_cadl);
+const FrameDescription ferguson_frame = make_ferguson_frame(draw_axes, write_cadl_file);
 
 const ProgramDescription ferguson_program = [] {
   ProgramDescription p = ferguson_common_description();

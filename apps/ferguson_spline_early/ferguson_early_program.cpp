@@ -35,16 +35,11 @@ const std::vector<PanelRow> ferguson_early_panel = [] {
   return rows;
 }();
 
-void write_cadl_early(const GLfloat* buffer, int value_count, const char* file_name, float sx,
-                      float sy, float sz) {
-  write_cadl_file_early(buffer, value_count, file_name, sx, sy, sz);
-}
-
 }  // namespace
 
 // --- Display block ---------------------------------------------------------------
 const FrameDescription ferguson_early_frame =
-    make_ferguson_frame(draw_axes_labelled, write_cadl_early);
+    make_ferguson_frame(draw_axes_labelled, write_cadl_file_early);
 
 // --- Start-up parameters -----------------------------------------------------------
 // The title's guillemets are the Latin-1 bytes the window title takes.

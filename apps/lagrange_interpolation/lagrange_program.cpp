@@ -57,16 +57,11 @@ void draw_lagrange_curve() {
   glEndList();
 }
 
-void write_cadl(const GLfloat* buffer, int value_count, const char* file_name, float sx,
-                float sy, float sz) {
-  write_cadl_file(buffer, value_count, file_name, sx, sy, sz);
-}
-
 }  // namespace
 
 const FrameDescription lagrange_frame = [] {
   FrameDescription f{};
-  f.cadl_writer = write_cadl;
+  f.cadl_writer = write_cadl_file;
   f.draw_block = draw_lagrange_curve;
   f.draw_axes = draw_axes;
   f.no_manipulation_mode = MODE_NO_MANIPULATION;

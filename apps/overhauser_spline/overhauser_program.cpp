@@ -44,11 +44,6 @@ const std::vector<PanelRow> overhauser_panel = [] {
   return rows;
 }();
 
-void write_cadl(const GLfloat* buffer, int value_count, const char* file_name, float sx,
-                float sy, float sz) {
-  write_cadl_file(buffer, value_count, file_name, sx, sy, sz);
-}
-
 // --- Display block -----------------------------------------------------------------
 
 constexpr int LIST_PARABOLAS = 2;
@@ -148,7 +143,7 @@ ProgramDescription overhauser_common_description() {
   return p;
 }
 
-const FrameDescription overhauser_frame = make_overhauser_frame(write_cadl);
+const FrameDescription overhauser_frame = make_overhauser_frame(write_cadl_file);
 
 const ProgramDescription overhauser_program = [] {
   ProgramDescription p = overhauser_common_description();

@@ -28,15 +28,10 @@ const std::vector<PanelRow> overhauser_early_panel = [] {
   return rows;
 }();
 
-void write_cadl_early(const GLfloat* buffer, int value_count, const char* file_name, float sx,
-                      float sy, float sz) {
-  write_cadl_file_early(buffer, value_count, file_name, sx, sy, sz);
-}
-
 }  // namespace
 
 // --- Display block ---------------------------------------------------------------
-const FrameDescription overhauser_early_frame = make_overhauser_frame(write_cadl_early);
+const FrameDescription overhauser_early_frame = make_overhauser_frame(write_cadl_file_early);
 
 // --- Start-up parameters -----------------------------------------------------------
 // The title's guillemets are the Latin-1 bytes the window title takes.

@@ -24,16 +24,11 @@ const std::vector<PanelRow> bspline_panel = [] {
   return rows;
 }();
 
-void write_cadl(const GLfloat* buffer, int value_count, const char* file_name, float sx,
-                float sy, float sz) {
-  write_cadl_file(buffer, value_count, file_name, sx, sy, sz);
-}
-
 }  // namespace
 
 // --- Display block ---------------------------------------------------------------
 const BsplineVariant bspline_variant = {MODE_NO_MANIPULATION, 10, false};
-const FrameDescription bspline_frame = make_bspline_frame(bspline_variant, draw_axes, write_cadl);
+const FrameDescription bspline_frame = make_bspline_frame(bspline_variant, draw_axes, write_cadl_file);
 
 void on_display_bspline() { run_display_frame(bspline_frame); }
 

@@ -24,18 +24,13 @@ const std::vector<PanelRow> bspline_early_panel = [] {
   return rows;
 }();
 
-void write_cadl_early(const GLfloat* buffer, int value_count, const char* file_name, float sx,
-                      float sy, float sz) {
-  write_cadl_file_early(buffer, value_count, file_name, sx, sy, sz);
-}
-
 }  // namespace
 
 // --- Display block ---------------------------------------------------------------
 // No control turns the axes on; the labelled ones are this edition's.
 const BsplineVariant bspline_early_variant = {MODE_NO_MANIPULATION, 8, false};
 const FrameDescription bspline_early_frame =
-    make_bspline_frame(bspline_early_variant, draw_axes_labelled, write_cadl_early);
+    make_bspline_frame(bspline_early_variant, draw_axes_labelled, write_cadl_file_early);
 
 void on_display_bspline_early() { run_display_frame(bspline_early_frame); }
 

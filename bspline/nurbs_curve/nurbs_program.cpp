@@ -25,16 +25,11 @@ const std::vector<PanelRow> nurbs_panel = [] {
   return rows;
 }();
 
-void write_cadl(const GLfloat* buffer, int value_count, const char* file_name, float sx,
-                float sy, float sz) {
-  write_cadl_file(buffer, value_count, file_name, sx, sy, sz);
-}
-
 }  // namespace
 
 // --- Display block ---------------------------------------------------------------
 const BsplineVariant nurbs_variant = {NURBS_MODE_NO_MANIPULATION, 8, true};
-const FrameDescription nurbs_frame = make_bspline_frame(nurbs_variant, draw_axes, write_cadl);
+const FrameDescription nurbs_frame = make_bspline_frame(nurbs_variant, draw_axes, write_cadl_file);
 
 void on_display_nurbs() { run_display_frame(nurbs_frame); }
 

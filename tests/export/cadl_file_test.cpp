@@ -122,7 +122,7 @@ TEST_P(CadlFileReplacement, FailedRenameRemovesTemporary) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, CadlFileReplacement,
-                         testing::Values(write_cadl_file, write_cadl_file_early),
+                         testing::Values(write_cadl_file_colors, write_cadl_file_early_colors),
                          [](const testing::TestParamInfo<Writer>& info) {
                            return std::string(info.index == 0 ? "Standard" : "Early");
                          });

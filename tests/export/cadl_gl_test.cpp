@@ -155,7 +155,7 @@ TEST_P(CadlFromRealFeedback, RecordsSitAtTheCapturedWindowCoordinates) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, CadlFromRealFeedback,
-                         testing::Values(write_cadl_file, write_cadl_file_early),
+                         testing::Values(write_cadl_file_colors, write_cadl_file_early_colors),
                          [](const testing::TestParamInfo<Writer>& info) {
                            return std::string(info.index == 0 ? "Standard" : "Early");
                          });

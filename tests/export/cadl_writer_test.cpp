@@ -74,8 +74,8 @@ Buffer triangle_abc() {
 struct Case {
   const char* name;
   Buffer buffer;
-  std::vector<std::string> fixtures;        // write_cadl_file
-  std::vector<std::string> early_fixtures;  // write_cadl_file_early
+  std::vector<std::string> fixtures;        // write_cadl_file_colors
+  std::vector<std::string> early_fixtures;  // write_cadl_file_early_colors
   int withheld = 0;                  // values at the end beyond the value count
   std::optional<int> value_count{};  // instead of the buffer size less `withheld`
   float scale[3] = {0.1f, 0.1f, 0.1f};
@@ -180,11 +180,11 @@ std::string written_file(const Case& c, Writer writer) {
 class CadlWriterTable : public testing::TestWithParam<Case> {};
 
 TEST_P(CadlWriterTable, WriteCadlFile) {
-  EXPECT_EQ(written_file(GetParam(), write_cadl_file), expected_file(GetParam().fixtures));
+  EXPECT_EQ(written_file(GetParam(), write_cadl_file_colors), expected_file(GetParam().fixtures));
 }
 
 TEST_P(CadlWriterTable, WriteCadlFileEarly) {
-  EXPECT_EQ(written_file(GetParam(), write_cadl_file_early),
+  EXPECT_EQ(written_file(GetParam(), write_cadl_file_early_colors),
             expected_file(GetParam().early_fixtures));
 }
 
@@ -213,8 +213,8 @@ TEST(CadlNumbers, IgnoreTheGlobalLocale) {
   const std::locale previous =
       std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
   Case c{"Point", point(P, RED), {"point.cdl"}, {"point.cdl"}};
-  const std::string standard = written_file(c, write_cadl_file);
-  const std::string early = written_file(c, write_cadl_file_early);
+  const std::string standard = written_file(c, write_cadl_file_colors);
+  const std::string early = written_file(c, write_cadl_file_early_colors);
   std::locale::global(previous);
   EXPECT_EQ(standard, expected_file({"point.cdl"}));
   EXPECT_EQ(early, expected_file({"point.cdl"}));

@@ -3,6 +3,6 @@
 #include "tests/fuzz/cadl_fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz::run_cadl_writer(data, size, write_cadl_file_early);
+  fuzz::run_cadl_writer(data, size, write_cadl_file_early_colors);
   return 0;
 }

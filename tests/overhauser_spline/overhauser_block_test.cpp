@@ -256,7 +256,7 @@ struct WriterCase {
   const char* name;
   const ProgramDescription* program;
   const FrameDescription* frame;
-  void (*writer)(const float*, int, const char*, float, float, float, int);
+  CadlWriter writer;
 };
 
 void PrintTo(const WriterCase& c, std::ostream* out) { *out << c.name; }
@@ -273,8 +273,7 @@ TEST_P(OverhauserExport, WritesTheCapturedFrameWithItsEditionsWriter) {
   show_curve = show_parabolas = 1;
   test::store_points(first(5));
   Capture frame = test::capture_frame(*c.frame);
-  c.writer(frame.buffer.data(), frame.value_count, "expected.cdl", 0.1f, 0.1f, 0.1f,
-           CADL_RGBA_COLOR_VALUES);
+  c.writer(frame.buffer.data(), frame.value_count, "expected.cdl", 0.1f, 0.1f, 0.1f);
   test::find_control<GLUI_Button>(right_glui, "export CADL")->simulate_click();
   test::run_frame();
   std::string written = read_file("kep.cdl");
@@ -282,8 +281,7 @@ TEST_P(OverhauserExport, WritesTheCapturedFrameWithItsEditionsWriter) {
   EXPECT_EQ(written, read_file("expected.cdl"));
   // The other edition's writer makes a different file of the same frame.
   auto other = c.writer == write_cadl_file ? write_cadl_file_early : write_cadl_file;
-  other(frame.buffer.data(), frame.value_count, "other.cdl", 0.1f, 0.1f, 0.1f,
-        CADL_RGBA_COLOR_VALUES);
+  other(frame.buffer.data(), frame.value_count, "other.cdl", 0.1f, 0.1f, 0.1f);
   EXPECT_NE(written, read_file("other.cdl"));
   std::system((std::string("rm -rf ") + folder).c_str());
 }
