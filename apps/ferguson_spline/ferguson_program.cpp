@@ -69,7 +69,28 @@ Vector3 tip_of(const HomogeneousPoint& end, const Vector3& tangent) {
   return {end.xw + tangent.x, end.yw + tangent.y, end.zw + tangent.z};
 }
 
+// The start vectors of the clamped ends: reversed chords of the second and
+// the second-to-last segment.
+Vector3 first_start_tangent() {
+  const HomogeneousPoint &p1 = points[1], &p2 = points[2];
+  return {p1.xw - p2.xw, p1.yw - p2.yw, p1.zw - p2.zw};
+}
+Vector3 last_start_tangent() {
+  const HomogeneousPoint &a = points[point_count - 3], &b = points[point_count - 2];
+  return {a.xw - b.xw, a.yw - b.yw, a.zw - b.zw};
+}
+
+// A clamped end chosen while fewer than three points existed gets its start
+// tangent once three points exist, however they arrived (clicked or loaded).
+void start_pending_tangents() {
+  if (point_count < 3) return;
+  if (first_tangent_pending) boundary_conditions.first_tangent = first_start_tangent();
+  if (last_tangent_pending) boundary_conditions.last_tangent = last_start_tangent();
+  first_tangent_pending = last_tangent_pending = false;
+}
+
 void recompute_tangents() {
+  start_pending_tangents();
   compute_parameter_values_ferguson();
   solve_ferguson_tangents(point_count - 1, boundary_conditions);
 }
@@ -197,24 +218,7 @@ bool ferguson_mark_position(HomogeneousPoint* at) {
   return true;
 }
 
-// The start vectors of the clamped ends: reversed chords of the second and
-// the second-to-last segment.
-Vector3 first_start_tangent() {
-  const HomogeneousPoint &p1 = points[1], &p2 = points[2];
-  return {p1.xw - p2.xw, p1.yw - p2.yw, p1.zw - p2.zw};
-}
-Vector3 last_start_tangent() {
-  const HomogeneousPoint &a = points[point_count - 3], &b = points[point_count - 2];
-  return {a.xw - b.xw, a.yw - b.yw, a.zw - b.zw};
-}
-
-// The third point gives a clamped end chosen too early its start tangent.
-void ferguson_after_point_added(int) {
-  if (point_count != 3) return;
-  if (first_tangent_pending) boundary_conditions.first_tangent = first_start_tangent();
-  if (last_tangent_pending) boundary_conditions.last_tangent = last_start_tangent();
-  first_tangent_pending = last_tangent_pending = false;
-}
+void ferguson_after_point_added(int) { start_pending_tangents(); }
 
 // --- Dispatcher cases --------------------------------------------------------------
 

@@ -336,6 +336,26 @@ TEST_F(FergusonEarlyClamped, AStartedTangentIsNotRestartedWhenTheStoreRefillsToT
   EXPECT_EQ(boundary_conditions.first_tangent.y, started.y);
 }
 
+TEST_F(FergusonEarlyClamped, ALoadThatBringsThePointsGivesThePendingTangentItsStartRule) {
+  click_point_at(-3, -1);
+  first_condition_radio->simulate_user_int(CLAMPED_BUTTON);
+  ASSERT_EQ(boundary_conditions.first_tangent.x, 0.0f);
+  // A load replaces the store; the next drawing of the curve starts the
+  // tangent from the loaded points.
+  test::store_points(FIVE);
+  show_curve = 1;
+  test::run_frame();
+  EXPECT_EQ(boundary_conditions.first_tangent.x, points[1].xw - points[2].xw);
+  EXPECT_EQ(boundary_conditions.first_tangent.y, points[1].yw - points[2].yw);
+  // Started once: emptying and refilling the store leaves it alone.
+  Vector3 started = boundary_conditions.first_tangent;
+  point_count = 0;
+  click_point_at(-2, 0);
+  click_point_at(0, 3);
+  click_point_at(2, -1);
+  EXPECT_EQ(boundary_conditions.first_tangent.x, started.x);
+}
+
 TEST_F(FergusonEarlyClamped, NoHandleOrCurveShowsBelowThreePointsAndTheThirdBringsThemAll) {
   show_curve = show_tangents = 1;
   first_condition_radio->simulate_user_int(CLAMPED_BUTTON);
