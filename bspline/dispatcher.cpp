@@ -6,6 +6,7 @@
 #include "editor/callbacks.h"
 #include "editor/dispatcher.h"
 #include "editor/editor_state.h"
+#include "editor/homogeneous.h"
 #include "panel/glui.h"
 
 namespace {
@@ -65,10 +66,12 @@ void set_knot_value() {
   invalidate_display_lists();
 }
 
-// The selected point takes the typed position and weight W = coord_w.
+// The selected point takes the typed position and weight W = coord_w,
+// unless a product with W does not fit a float.
 void place_selected_from_fields() {
-  const float w = coord_w;
-  points[selected_point] = {coord_x * w, coord_y * w, coord_z * w, w};
+  if (!make_homogeneous_point(coord_x, coord_y, coord_z, coord_w, &points[selected_point])) {
+    return;
+  }
   request_rebuild();
 }
 

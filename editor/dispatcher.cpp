@@ -3,6 +3,7 @@
 #include "editor/callbacks.h"
 #include "editor/editor_state.h"
 #include "editor/frame.h"
+#include "editor/homogeneous.h"
 #include "editor/point_file.h"
 #include "editor/view.h"
 #include "panel/glui.h"
@@ -47,10 +48,14 @@ void reset_view() {
   translation[0] = translation[1] = translation[2] = 0.0f;
 }
 
+// A typed position whose products with the weight a float cannot hold is
+// not taken: the point could not be drawn.
 void set_selected_coordinates() {
   if (selected_point < 0 || selected_point >= point_count) return;
-  float w = selected_weight;
-  points[selected_point] = {coord_x * w, coord_y * w, coord_z * w, w};
+  if (!make_homogeneous_point(coord_x, coord_y, coord_z, selected_weight,
+                              &points[selected_point])) {
+    return;
+  }
   fit_view_to_points(points, point_count);
   invalidate_display_lists();
 }

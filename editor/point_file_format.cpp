@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "editor/homogeneous.h"
+
 namespace {
 
 // Magnitude at which a whole-number field stops growing; far above every
@@ -86,15 +88,6 @@ bool read_float_field(std::istream& in, const std::string& what, float* value,
     return false;
   }
   *value = parsed;
-  return true;
-}
-
-// The product of a coordinate and its weight, stored in single precision;
-// false when the float cannot hold it.
-bool store_product(float coordinate, float w, float* product) {
-  const double exact = static_cast<double>(coordinate) * w;
-  if (std::fabs(exact) > FLT_MAX) return false;
-  *product = static_cast<float>(exact);
   return true;
 }
 
@@ -174,9 +167,7 @@ bool read_point_fields(std::istream& in, int index, HomogeneousPoint* point,
     *reason = label + "weight is below 1e-9 in magnitude";
     return false;
   }
-  point->w = w;
-  if (!store_product(x, w, &point->xw) || !store_product(y, w, &point->yw) ||
-      !store_product(z, w, &point->zw)) {
+  if (!make_homogeneous_point(x, y, z, w, point)) {
     *reason = label + "coordinate times weight is out of range";
     return false;
   }

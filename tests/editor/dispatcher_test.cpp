@@ -3,6 +3,7 @@
 // runs, as it is for a real user.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "editor/dispatcher.h"
@@ -83,6 +84,19 @@ TEST_F(Dispatcher, TypedCoordinatesMoveTheSelectedPointKeepItsWeightAndRefit) {
   EXPECT_EQ(bounds[1], 40.5f);
   EXPECT_EQ(bounds[4], -30.0f);
   EXPECT_FALSE(glIsList(LIST_POLYLINE));
+}
+
+TEST_F(Dispatcher, TypedCoordinatesThatOverflowWithTheWeightAreNotTaken) {
+  add_points(2);
+  points[1] = {points[1].xw * 1e30f, points[1].yw * 1e30f, points[1].zw * 1e30f, 1e30f};
+  invalidate_display_lists();
+  select(1);
+  HomogeneousPoint before = points[1];
+  Vector3 center = view_center;
+  coord_x_spinner->simulate_user_float(1e10f);
+  EXPECT_EQ(points[1].xw, before.xw) << "1e10 times 1e30 does not fit a float";
+  EXPECT_TRUE(std::isfinite(points[1].xw));
+  EXPECT_EQ(view_center.x, center.x) << "no refit";
 }
 
 TEST_F(Dispatcher, TypedCoordinatesWithoutASelectionChangeNothing) {

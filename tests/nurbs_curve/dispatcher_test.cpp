@@ -220,6 +220,20 @@ TEST_P(Dispatcher, AllEmptiesTheStoreAndResetsTheOrderLimits) {
   EXPECT_EQ(order_spinner->float_high(), 3) << "added points raise it again";
 }
 
+TEST_P(Dispatcher, ATypedPositionThatOverflowsWithTheWeightIsNotTaken) {
+  add_spread_points(3);
+  test::choose_mode(MODE_SET_COORDINATES);
+  click_on_point(1);
+  ASSERT_EQ(selected_point, 1);
+  spinner("W:")->simulate_user_float(100);
+  HomogeneousPoint before = points[1];
+  recompute_knots = 0;
+  spinner("X:")->simulate_user_float(1e37f);
+  EXPECT_EQ(points[1].xw, before.xw) << "1e37 times 100 does not fit a float";
+  EXPECT_TRUE(std::isfinite(points[1].xw));
+  EXPECT_EQ(recompute_knots, 0);
+}
+
 TEST_P(Dispatcher, TypedWThreeAppliesTheWeightAtTheTypedPosition) {
   add_spread_points(3);
   points[0] = {1, 2, 3, 1};
