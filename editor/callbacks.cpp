@@ -81,13 +81,13 @@ void on_motion(int x, int y) {
   run_program_display();
 }
 
-// A drawing area of height 0 keeps the last aspect, so the projection
-// never divides by zero.
+// A drawing area without width or height keeps the last aspect, so the
+// projection never divides by zero or collapses.
 void on_reshape(int, int) {
   int x, y, w, h;
   GLUI_Master.get_viewport_area(&x, &y, &w, &h);
   glViewport(x, y, w, h);
-  if (h > 0) aspect = static_cast<float>(static_cast<double>(w) / h);
+  if (w > 0 && h > 0) aspect = static_cast<float>(static_cast<double>(w) / h);
   glutPostRedisplay();
 }
 

@@ -72,9 +72,8 @@ Pass choose_pass(PassBuffers* buffers) {
 }
 
 float projection_radius() {
-  if (std::isfinite(view_radius) && view_radius >= MIN_PROJECTION_RADIUS)
-    return view_radius;
-  return MIN_PROJECTION_RADIUS;
+  if (std::isfinite(view_radius) && view_radius > 0) return view_radius;
+  return STAND_IN_PROJECTION_RADIUS;
 }
 
 void set_projection(Pass pass) {

@@ -42,9 +42,10 @@ struct FrameDescription {
   bool (*selected_mark_position)(HomogeneousPoint* at);  // default: the selected point
 };
 
-// Smallest radius the projection uses, so that one point (or only equal
-// points) still gives a usable view; the fit itself keeps radius 0.
-constexpr float MIN_PROJECTION_RADIUS = 1e-3f;
+// The radius the projection uses while the fit's radius is 0 (one point, or
+// only equal points) or not finite, so the view stays usable; the fit
+// itself keeps the value it computed.
+constexpr float STAND_IN_PROJECTION_RADIUS = 1.0f;
 constexpr int SELECTION_BUFFER_SIZE = 1000;
 constexpr int FEEDBACK_BUFFER_SIZE = 100000;
 constexpr int CAPTURE_VIEWPORT_SIZE = 1000;

@@ -49,9 +49,9 @@ void fit_view_to_points(const HomogeneousPoint* fit_points, int count) {
   view_center.x = (bounds[0] + bounds[1]) * 0.5f;
   view_center.y = (bounds[2] + bounds[3]) * 0.5f;
   view_center.z = (bounds[4] + bounds[5]) * 0.5f;
-  double dx = bounds[0] - view_center.x;
-  double dy = bounds[2] - view_center.y;
-  double dz = bounds[4] - view_center.z;
+  double dx = static_cast<double>(bounds[0]) - view_center.x;
+  double dy = static_cast<double>(bounds[2]) - view_center.y;
+  double dz = static_cast<double>(bounds[4]) - view_center.z;
   auto squared = static_cast<float>(dx * dx + dy * dy + dz * dz);
   view_radius = static_cast<float>(std::sqrt(static_cast<double>(squared)));
 }

@@ -284,21 +284,30 @@ TEST_F(Frame, OnePointGivesAUsableViewDespiteRadiusZero) {
   GLdouble projection[16];
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
   for (double v : projection) EXPECT_TRUE(std::isfinite(v));
-  EXPECT_NEAR(projection[5], 1.0 / MIN_PROJECTION_RADIUS, 1e-2);
+  EXPECT_NEAR(projection[5], 1.0 / STAND_IN_PROJECTION_RADIUS, 1e-6);
+  // A click lands a usable distance from the point, not on it.
+  test::choose_mode(MODE_SPECIFY);
+  test::click_left(px(0.75), py(0.5));
+  ASSERT_EQ(point_count, 1);
+  EXPECT_NEAR(points[0].xw - 1, 0.5 * aspect * STAND_IN_PROJECTION_RADIUS, 0.01);
 }
 
-TEST_F(Frame, ADrawingAreaWithoutHeightKeepsTheLastAspect) {
+TEST_F(Frame, ADrawingAreaWithoutHeightOrWidthKeepsTheLastAspect) {
   float before = aspect;
   ASSERT_GT(before, 0);
-  // Lower than the bottom panel: nothing is left for the drawing.
-  glutSetWindow(main_window);
-  glutReshapeWindow(400, 20);
-  test::settle();
-  EXPECT_EQ(aspect, before);
-  test::run_frame();
-  GLdouble projection[16];
-  glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  for (double v : projection) EXPECT_TRUE(std::isfinite(v));
+  // Lower than the bottom panel, then narrower than the right one: nothing
+  // is left for the drawing.
+  for (auto [width, height] : {std::pair{400, 20}, std::pair{100, 400}}) {
+    glutSetWindow(main_window);
+    glutReshapeWindow(width, height);
+    test::settle();
+    EXPECT_EQ(aspect, before) << width << " x " << height;
+    test::run_frame();
+    GLdouble projection[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    for (double v : projection) EXPECT_TRUE(std::isfinite(v));
+    EXPECT_NE(projection[0], 1.0) << "a real projection, not the identity GL keeps on an error";
+  }
 }
 
 }  // namespace
