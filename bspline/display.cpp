@@ -189,9 +189,6 @@ FrameDescription make_bspline_frame(const BsplineVariant& variant, void (*axes)(
   f.cadl_writer = writer;
   f.no_manipulation_mode = variant.no_manipulation_mode;
   f.polygon_color = {1, 1, 1};
-  f.rubber_band_color = {1, 0, 0};
-  f.draws_data_points = true;
-  f.mark_needs_show_points = true;
   f.add_allowed = add_below_limits;
   f.after_point_added = after_point_added;
   f.place_dragged = place_keeping_weight;

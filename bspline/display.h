@@ -10,13 +10,6 @@
 constexpr int LIST_CURVE = 2;
 constexpr int LIST_MARK_NODES = 5;
 
-// nurbs_curve numbers its manipulation buttons with "set weight" before
-// "no manipulation"; the other two programs use ManipulationMode.
-enum NurbsMode {
-  NURBS_MODE_SET_WEIGHT = 4,
-  NURBS_MODE_NO_MANIPULATION = 5,
-};
-
 // What the three programs do differently in the display and the dispatcher.
 struct BsplineVariant {
   int no_manipulation_mode;    // the last button of the manipulation group

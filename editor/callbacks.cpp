@@ -13,11 +13,6 @@ void (*program_control)(int id) = nullptr;
 
 namespace {
 
-// "no manipulation" is the last radio button; its value differs by program.
-constexpr int NO_MANIPULATION_MOST = 4;
-constexpr int NO_MANIPULATION_NURBS = 5;
-constexpr int NO_MANIPULATION_HERMITE_ARC = 2;
-
 void run_program_display() {
   if (program_display) program_display();
 }
@@ -63,15 +58,15 @@ void on_idle() {
 }
 
 void on_mouse(int button, int state, int x, int y) {
-  mouse_common(button, state, x, y, NO_MANIPULATION_MOST, reset_manipulation);
+  mouse_common(button, state, x, y, MODE_NO_MANIPULATION, reset_manipulation);
 }
 
 void on_mouse_nurbs(int button, int state, int x, int y) {
-  mouse_common(button, state, x, y, NO_MANIPULATION_NURBS, reset_manipulation);
+  mouse_common(button, state, x, y, NURBS_MODE_NO_MANIPULATION, reset_manipulation);
 }
 
 void on_mouse_hermite_arc(int button, int state, int x, int y) {
-  mouse_common(button, state, x, y, NO_MANIPULATION_HERMITE_ARC,
+  mouse_common(button, state, x, y, HERMITE_MODE_NO_MANIPULATION,
                reset_manipulation_hermite_arc);
 }
 

@@ -50,14 +50,25 @@ enum PickName {
   PICK_NAME_NONE = 200,
 };
 
-// Values of the manipulation radio group in most programs; nurbs_curve and
-// hermite_arc number their buttons differently and say so themselves.
+// Values of the manipulation radio group (the buttons' positions) in most
+// programs...
 enum ManipulationMode {
   MODE_SPECIFY = 0,
   MODE_REPOSITION = 1,
   MODE_SET_COORDINATES = 2,
   MODE_DELETE = 3,
   MODE_NO_MANIPULATION = 4,
+};
+// ...in nurbs_curve, where "set weight" comes before "no manipulation"...
+enum NurbsMode {
+  NURBS_MODE_SET_WEIGHT = 4,
+  NURBS_MODE_NO_MANIPULATION = 5,
+};
+// ...and in hermite_arc, which neither adds nor deletes points.
+enum HermiteArcMode {
+  HERMITE_MODE_REPOSITION = 0,
+  HERMITE_MODE_SET_COORDINATES = 1,
+  HERMITE_MODE_NO_MANIPULATION = 2,
 };
 
 enum RepositionState {

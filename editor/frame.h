@@ -7,6 +7,7 @@
 #include <GL/gl.h>
 
 #include "editor/editor_state.h"
+#include "editor/view.h"
 
 // Writes the captured image: feedback buffer, number of values (-1 after
 // an overflow), file name, scale factors for x, y and z.
@@ -18,28 +19,29 @@ struct RgbColor3 {
   float r, g, b;
 };
 
-// What one program's frame does differently. A null hook takes the
-// default behaviour named beside it.
+// What one program's frame does differently. The defaults are the plainest
+// program's (lagrange_interpolation); a null hook takes the default
+// behaviour named beside it.
 struct FrameDescription {
-  void (*draw_block)();                 // the program's drawings; may be null
-  void (*draw_axes)(float s);           // draw_axes or draw_axes_labelled
-  CadlWriter cadl_writer;               // null: the program never exports
-  int no_manipulation_mode;             // radio value written at the point limit
-  RgbColor3 polygon_color;
-  RgbColor3 rubber_band_color;
-  bool draws_data_points;               // false: the block draws the points itself
-  bool mark_needs_show_points;          // the selected mark only while "data points" is on
+  void (*draw_block)() = nullptr;                 // the program's drawings
+  void (*draw_axes)(float s) = ::draw_axes;       // or draw_axes_labelled
+  CadlWriter cadl_writer = nullptr;               // null: the program never exports
+  int no_manipulation_mode = MODE_NO_MANIPULATION;  // radio value written at the point limit
+  RgbColor3 polygon_color = {0.8f, 0.8f, 0.8f};
+  RgbColor3 rubber_band_color = {1, 0, 0};
+  bool draws_data_points = true;                  // false: the block draws the points itself
+  bool mark_needs_show_points = true;             // the selected mark only while "data points" is on
 
-  bool (*add_allowed)();                // default: point_count < POINT_CAPACITY
-  void (*after_point_added)(int index);           // default: nothing
+  bool (*add_allowed)() = nullptr;                // default: point_count < POINT_CAPACITY
+  void (*after_point_added)(int index) = nullptr;  // default: nothing
   // Writes the dragged item at the cursor (drag with "animate", and drop).
-  void (*place_dragged)(int index, const HomogeneousPoint& cursor);  // default: the point becomes the cursor
-  bool (*pick_name_counts)(GLuint name);          // default: name < point_count
-  void (*start_drag)(int picked);                 // default: drag_origin = the point
-  void (*show_picked)(int picked);                // default: X, Y, Z and selected_weight of the point
-  void (*after_pick_delete)(int index);           // default: nothing
+  void (*place_dragged)(int index, const HomogeneousPoint& cursor) = nullptr;  // default: the point becomes the cursor
+  bool (*pick_name_counts)(GLuint name) = nullptr;  // default: name < point_count
+  void (*start_drag)(int picked) = nullptr;       // default: drag_origin = the point
+  void (*show_picked)(int picked) = nullptr;      // default: show_picked_point
+  void (*after_pick_delete)(int index) = nullptr;  // default: nothing
   // Where the selected mark goes; false draws none.
-  bool (*selected_mark_position)(HomogeneousPoint* at);  // default: the selected point
+  bool (*selected_mark_position)(HomogeneousPoint* at) = nullptr;  // default: the selected point
 };
 
 // The radius the projection uses while the fit's radius is 0 (one point, or

@@ -97,12 +97,6 @@ void draw_catmull_rom_block() {
 const FrameDescription catmull_rom_frame = [] {
   FrameDescription f{};
   f.draw_block = draw_catmull_rom_block;
-  f.draw_axes = draw_axes;
-  f.no_manipulation_mode = MODE_NO_MANIPULATION;
-  f.polygon_color = {0.8f, 0.8f, 0.8f};
-  f.rubber_band_color = {1, 0, 0};
-  f.draws_data_points = true;
-  f.mark_needs_show_points = true;
   return f;
 }();
 

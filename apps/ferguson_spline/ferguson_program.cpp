@@ -258,11 +258,7 @@ FrameDescription make_ferguson_frame(void (*axes)(float s), CadlWriter writer) {
   f.draw_block = draw_ferguson_block;
   f.draw_axes = axes;
   f.cadl_writer = writer;
-  f.no_manipulation_mode = MODE_NO_MANIPULATION;
-  f.polygon_color = {0.8f, 0.8f, 0.8f};
   f.rubber_band_color = {1, 1, 0};
-  f.draws_data_points = true;
-  f.mark_needs_show_points = true;
   f.after_point_added = ferguson_after_point_added;
   f.place_dragged = ferguson_place_dragged;
   f.pick_name_counts = ferguson_name_counts;

@@ -113,9 +113,7 @@ bool add_below_handle_count() { return point_count < HANDLE_COUNT; }
 const FrameDescription hermite_arc_frame = [] {
   FrameDescription f{};
   f.draw_block = draw_hermite_arc_block;
-  f.draw_axes = draw_axes;
   f.no_manipulation_mode = HERMITE_MODE_NO_MANIPULATION;
-  f.rubber_band_color = {1, 0, 0};
   f.draws_data_points = false;
   f.mark_needs_show_points = false;
   f.add_allowed = add_below_handle_count;

@@ -8,13 +8,6 @@
 #include "editor/frame.h"
 #include "editor/startup.h"
 
-// The radio values of this program's manipulation group.
-enum HermiteArcMode {
-  HERMITE_MODE_REPOSITION = 0,
-  HERMITE_MODE_SET_COORDINATES = 1,
-  HERMITE_MODE_NO_MANIPULATION = 2,
-};
-
 constexpr int HANDLE_COUNT = 4;
 
 // The four handles; the store points at them for the life of the process.

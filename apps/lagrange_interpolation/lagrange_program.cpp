@@ -63,12 +63,6 @@ const FrameDescription lagrange_frame = [] {
   FrameDescription f{};
   f.cadl_writer = write_cadl_file;
   f.draw_block = draw_lagrange_curve;
-  f.draw_axes = draw_axes;
-  f.no_manipulation_mode = MODE_NO_MANIPULATION;
-  f.polygon_color = {0.8f, 0.8f, 0.8f};
-  f.rubber_band_color = {1, 0, 0};
-  f.draws_data_points = true;
-  f.mark_needs_show_points = true;
   return f;
 }();
 

@@ -114,13 +114,7 @@ std::vector<PanelRow> overhauser_closing_rows(const char* label) {
 FrameDescription make_overhauser_frame(CadlWriter writer) {
   FrameDescription f{};
   f.draw_block = draw_overhauser_block;
-  f.draw_axes = draw_axes;
   f.cadl_writer = writer;
-  f.no_manipulation_mode = MODE_NO_MANIPULATION;
-  f.polygon_color = {0.8f, 0.8f, 0.8f};
-  f.rubber_band_color = {1, 0, 0};
-  f.draws_data_points = true;
-  f.mark_needs_show_points = true;
   return f;
 }
 

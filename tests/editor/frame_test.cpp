@@ -41,16 +41,8 @@ Vector3 expected_unprojection(int mx, int my) {
           static_cast<float>(view_center.z + 1.0)};
 }
 
-FrameDescription recording_frame() {
-  FrameDescription f{};
-  f.draw_axes = draw_axes;
-  f.no_manipulation_mode = MODE_NO_MANIPULATION;
-  f.polygon_color = {0.8f, 0.8f, 0.8f};
-  f.rubber_band_color = {1, 0, 0};
-  f.draws_data_points = true;
-  f.mark_needs_show_points = true;
-  return f;
-}
+// The plainest frame: every difference at its default.
+FrameDescription recording_frame() { return FrameDescription{}; }
 
 // Lines of a capture: both ends and the colour of the first.
 struct ColoredLine {
