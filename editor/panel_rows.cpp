@@ -6,22 +6,20 @@
 
 namespace {
 
+bool dragging() { return drag_index >= 0; }
+
 void send_unless_dragging(int id) {
-  if (drag_index >= 0 || !program_control) return;
+  if (!dragging()) program_control(id);
+}
+
+void point_file_button(int id, int load) {
+  if (dragging()) return;
+  file_load = load;
   program_control(id);
 }
 
-void save_points_button(int id) {
-  if (drag_index >= 0) return;
-  file_load = 0;
-  send_unless_dragging(id);
-}
-
-void load_points_button(int id) {
-  if (drag_index >= 0) return;
-  file_load = 1;
-  send_unless_dragging(id);
-}
+void save_points_button(int id) { point_file_button(id, 0); }
+void load_points_button(int id) { point_file_button(id, 1); }
 
 }  // namespace
 

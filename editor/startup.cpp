@@ -38,11 +38,6 @@ PanelRow PanelRow::right() const {
   r.alignment = GLUI_ALIGN_RIGHT;
   return r;
 }
-PanelRow PanelRow::left() const {
-  PanelRow r = *this;
-  r.alignment = GLUI_ALIGN_LEFT;
-  return r;
-}
 PanelRow PanelRow::with_speed() const {
   PanelRow r = *this;
   r.speed = true;
@@ -280,12 +275,6 @@ void allocate_store(const ProgramDescription& program) {
   if (program.needs_multiplicities) multiplicities = new int[POINT_CAPACITY];
 }
 
-GLUI* create_subwindow(int position) {
-  GLUI* glui = GLUI_Master.create_glui_subwindow(main_window, position);
-  if (!glui) fail("cannot create a panel subwindow");
-  return glui;
-}
-
 }  // namespace
 
 void build_panel(GLUI* glui, const PanelRow* rows, int count, GLUI_CB control,
@@ -303,13 +292,14 @@ void build_panel(GLUI* glui, const PanelRow* rows, int count, GLUI_CB control,
 
 void start_program(const ProgramDescription& program, int* argc, char** argv) {
   set_start_values(program);
-  // freeglut must be initialised before the display mode is set.
+  // freeglut must be initialised before the display mode is set. It stops
+  // the program with one line on standard error when it cannot open the
+  // display or create a window.
   glutInit(argc, argv);
   glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
   glutInitWindowPosition(50, 50);
   glutInitWindowSize(program.window_width, program.window_height);
   main_window = glutCreateWindow(program.title);
-  if (main_window <= 0) fail("cannot create the main window");
   glutDisplayFunc(program.display);
   program_display = program.display;
   program_control = program.control;
@@ -324,10 +314,10 @@ void start_program(const ProgramDescription& program, int* argc, char** argv) {
   std::printf("GLUI version: %3.2f\n", GLUI_Master.get_version());
   std::fflush(stdout);
 
-  right_glui = create_subwindow(GLUI_SUBWINDOW_RIGHT);
+  right_glui = GLUI_Master.create_glui_subwindow(main_window, GLUI_SUBWINDOW_RIGHT);
   build_panel(right_glui, program.right_panel, program.right_panel_rows, program.control, program);
   right_glui->set_main_gfx_window(main_window);
-  bottom_glui = create_subwindow(GLUI_SUBWINDOW_BOTTOM);
+  bottom_glui = GLUI_Master.create_glui_subwindow(main_window, GLUI_SUBWINDOW_BOTTOM);
   bottom_glui->set_main_gfx_window(main_window);
   build_bottom_panel(program);
   GLUI_Master.set_glutIdleFunc(on_idle);

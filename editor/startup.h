@@ -38,7 +38,6 @@ struct PanelRow {
   PanelRow int_limits(int lo, int hi) const;
   PanelRow float_limits(float lo, float hi) const;
   PanelRow right() const;
-  PanelRow left() const;
   PanelRow with_speed() const;
   PanelRow disable() const;
   PanelRow start_closed() const;

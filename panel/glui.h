@@ -256,7 +256,6 @@ class GLUI_Spinner : public GLUI_Control {
   float own_float_ = 0.0f;
   int limit_type_ = GLUI_LIMIT_NONE;
   float float_low_ = 0.0f, float_high_ = 0.0f;
-  int int_low_ = 0, int_high_ = 0;
   float speed_ = 1.0f;
   // Field text while the user edits it, and the value a drag started from.
   bool editing_ = false;

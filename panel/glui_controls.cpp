@@ -218,8 +218,6 @@ void GLUI_Spinner::set_float_val(float value) {
 void GLUI_Spinner::set_limits(double low, double high, int limit_type) {
   float_low_ = static_cast<float>(low);
   float_high_ = static_cast<float>(high);
-  int_low_ = static_cast<int>(std::lround(low));
-  int_high_ = static_cast<int>(std::lround(high));
   limit_type_ = limit_type;
   if (limit_type_ != GLUI_LIMIT_CLAMP) return;
   double lo = float_low_, hi = float_high_;
