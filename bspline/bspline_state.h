@@ -14,6 +14,9 @@ enum KnotType {
 };
 
 // --- Evaluation state of the kernel ----------------------------------------
+
+// The lowest order "order:" admits: a curve of straight segments.
+constexpr int LOWEST_ORDER = 2;
 extern HomogeneousPoint* eval_points;  // display, before each kernel call: the expanded polygon
 extern int eval_point_count;           // display, before each kernel call: N
 extern int eval_order;                 // display, before each kernel call: k

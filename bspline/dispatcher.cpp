@@ -33,7 +33,7 @@ void choose_mode(const BsplineVariant& variant) {
 void apply_delete(const BsplineVariant& variant) {
   if (delete_choice == DELETE_ALL) {
     apply_delete_choice();
-    order_spinner->set_int_limits(2, 2, GLUI_LIMIT_CLAMP);
+    order_spinner->set_int_limits(LOWEST_ORDER, LOWEST_ORDER, GLUI_LIMIT_CLAMP);
   } else if (delete_choice == DELETE_SELECTED && point_selected()) {
     const int index = selected_point;
     apply_delete_choice();

@@ -12,7 +12,6 @@ const BsplineVariant* active_bspline_variant = nullptr;
 
 namespace {
 
-constexpr int MIN_ORDER = 2;
 
 bool is_stored_point(int index) { return index >= 0 && index < point_count; }
 
@@ -26,7 +25,7 @@ bool add_below_limits() {
 
 void after_point_added(int index) {
   multiplicities[index] = 1;
-  order_spinner->set_int_limits(MIN_ORDER, point_count, GLUI_LIMIT_CLAMP);
+  order_spinner->set_int_limits(LOWEST_ORDER, point_count, GLUI_LIMIT_CLAMP);
   recompute_knots = 1;
   invalidate_display_lists();
 }
@@ -103,7 +102,7 @@ void show_first_editable_knot() {
 // not the multiplicities), since no vector is defined for it.
 void rebuild_knots_if_requested() {
   if (!recompute_knots || point_count <= 1) return;
-  if (order < MIN_ORDER || order > expanded_count) return;
+  if (order < LOWEST_ORDER || order > expanded_count) return;
   knot_count = order + expanded_count;
   eval_order = order;
   eval_point_count = expanded_count;
@@ -162,6 +161,15 @@ void draw_knot_marks() {
   glEndList();
 }
 
+// The block: expansion, knot rebuild, curve, knot marks.
+void draw_bspline_block() {
+  expanded_count = count_expanded_points();
+  rebuild_knots_if_requested();
+  expand_polygon();
+  draw_curve();
+  draw_knot_marks();
+}
+
 }  // namespace
 
 void remove_multiplicity(int index) {
@@ -170,15 +178,7 @@ void remove_multiplicity(int index) {
 
 void limit_order_after_delete(int cap) {
   const int sum = sum_multiplicities();
-  order_spinner->set_int_limits(MIN_ORDER, sum < cap ? sum : cap, GLUI_LIMIT_CLAMP);
-}
-
-void draw_bspline_block() {
-  expanded_count = count_expanded_points();
-  rebuild_knots_if_requested();
-  expand_polygon();
-  draw_curve();
-  draw_knot_marks();
+  order_spinner->set_int_limits(LOWEST_ORDER, sum < cap ? sum : cap, GLUI_LIMIT_CLAMP);
 }
 
 FrameDescription make_bspline_frame(const BsplineVariant& variant, void (*axes)(float s),

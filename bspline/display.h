@@ -25,8 +25,6 @@ extern const BsplineVariant* active_bspline_variant;
 FrameDescription make_bspline_frame(const BsplineVariant& variant, void (*axes)(float s),
                                     CadlWriter writer);
 
-// The block alone (expansion, knot rebuild, curve, knot marks).
-void draw_bspline_block();
 
 // --- Upkeep shared with the dispatcher ---------------------------------------
 // Removes the multiplicity of the point just removed at `index` (point_count

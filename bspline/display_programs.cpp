@@ -45,15 +45,9 @@ PanelRow bspline_subdiv_row(int low) {
       .int_limits(low, 500).with_speed().handle_as(&subdiv_spinner);
 }
 
-// "spinner speed:" keeps the panel's default speed.
-PanelRow bspline_speed_row() {
-  return float_spinner("SETTINGS", "spinner speed:", &spinner_speed, ID_SPINNER_SPEED)
-      .float_limits(0.00001f, 1).handle_as(&speed_spinner);
-}
-
 PanelRow bspline_order_row(int high) {
   return int_spinner("SETTINGS", "order:", &order, ID_ORDER)
-      .int_limits(2, high).right().with_speed().handle_as(&order_spinner);
+      .int_limits(LOWEST_ORDER, high).right().with_speed().handle_as(&order_spinner);
 }
 
 std::vector<PanelRow> bspline_knot_rows() {

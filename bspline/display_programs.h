@@ -12,12 +12,12 @@
 std::vector<PanelRow> bspline_zoom_and_display_rows(bool with_axes);
 // The three spinners of "SETTINGS", which each program orders itself.
 PanelRow bspline_subdiv_row(int low);
-PanelRow bspline_speed_row();
 PanelRow bspline_order_row(int high);
 // "KNOT": the knot type, "#knot" and "value:".
 std::vector<PanelRow> bspline_knot_rows();
 // "CONTROL POINT" with "animate", "set coord.", "set weight" (nurbs_curve
-// only) and "delete", then "Reset view".
+// only) and "delete", then "FILE" (save, load, restore, export) and
+// "Reset view".
 std::vector<PanelRow> bspline_control_point_rows(bool with_weight);
 
 // Window, keyboard, start values, the multiplicities and the start-point

@@ -12,12 +12,18 @@
 
 namespace {
 
-// Lower limit of "order:": a B-spline has at least degree 1.
-constexpr int LOWEST_ORDER = 2;
-
 bool loads_as_bspline_file(std::istream& in, std::string* reason) {
   BsplinePointFileContents contents;
   return parse_point_file_bspline(in, &contents, reason);
+}
+
+void replace_points_and_order_limits(const BsplinePointFileContents& contents, int order_cap) {
+  std::copy(contents.multiplicities, contents.multiplicities + contents.plain.count,
+            multiplicities);
+  replace_points_and_reset_view(contents.plain);
+  order_spinner->set_int_limits(LOWEST_ORDER, std::min(sum_multiplicities(), order_cap),
+                                GLUI_LIMIT_CLAMP);
+  recompute_knots = 1;
 }
 
 void load_points_bspline(int order_cap) {
@@ -33,15 +39,6 @@ void load_points_bspline(int order_cap) {
 }
 
 }  // namespace
-
-void replace_points_and_order_limits(const BsplinePointFileContents& contents, int order_cap) {
-  std::copy(contents.multiplicities, contents.multiplicities + contents.plain.count,
-            multiplicities);
-  replace_points_and_reset_view(contents.plain);
-  order_spinner->set_int_limits(LOWEST_ORDER, std::min(sum_multiplicities(), order_cap),
-                                GLUI_LIMIT_CLAMP);
-  recompute_knots = 1;
-}
 
 void load_or_save_points_bspline(int order_cap) {
   if (file_load != 0) {

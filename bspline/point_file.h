@@ -17,6 +17,3 @@ void load_or_save_points_bspline(int order_cap);
 // store (never an entry that start-up did not save), then refits and
 // resets the view. Count, multiplicities and order stay.
 void restore_start_points();
-
-// The replacing part of a load, for a file already parsed.
-void replace_points_and_order_limits(const BsplinePointFileContents& contents, int order_cap);

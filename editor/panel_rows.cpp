@@ -49,9 +49,11 @@ PanelRow factor_row(const char* parent, int alignment) {
   return r;
 }
 
-PanelRow spinner_speed_row(const char* parent) {
-  return float_spinner(parent, "spinner speed:", &spinner_speed, ID_SPINNER_SPEED)
-      .float_limits(0.00001f, 1).with_speed().handle_as(&speed_spinner);
+PanelRow spinner_speed_row(const char* parent, bool own_speed) {
+  PanelRow r = float_spinner(parent, "spinner speed:", &spinner_speed, ID_SPINNER_SPEED)
+                   .float_limits(0.00001f, 1).handle_as(&speed_spinner);
+  r.speed = own_speed;
+  return r;
 }
 
 std::vector<PanelRow> coordinate_rows(const char* parent) {

@@ -7,8 +7,9 @@
 
 // "factor:", the zoom factor, in `parent`.
 PanelRow factor_row(const char* parent, int alignment);
-// "spinner speed:" in `parent`, at its own start speed.
-PanelRow spinner_speed_row(const char* parent);
+// "spinner speed:" in `parent`; with `own_speed` it is given the start
+// speed like every spinner, else it keeps the panel's default speed.
+PanelRow spinner_speed_row(const char* parent, bool own_speed = true);
 // The closed "set coord." rollout in `parent`, disabled until a mode needs
 // it: the label of the selection and "X:", "Y:", "Z:".
 std::vector<PanelRow> coordinate_rows(const char* parent);

@@ -40,7 +40,8 @@ const std::vector<PanelRow> overhauser_panel = [] {
       float_spinner("SET", "exponent", &exponent, ID_CURVE_SPINNER)
           .right().with_speed().handle_as(&exponent_spinner),
   };
-  append_rows(&rows, overhauser_closing_rows("DATA POINT"));
+  append_rows(&rows, manipulation_rows("DATA POINT"));
+  append_rows(&rows, closing_rows(FILE_POINTS | FILE_EXPORT, true));
   return rows;
 }();
 
@@ -100,14 +101,6 @@ void draw_overhauser_block() {
 }
 
 }  // namespace
-
-// --- Shared panel rows -------------------------------------------------------------
-
-std::vector<PanelRow> overhauser_closing_rows(const char* label) {
-  std::vector<PanelRow> rows = manipulation_rows(label);
-  append_rows(&rows, closing_rows(FILE_POINTS | FILE_EXPORT, true));
-  return rows;
-}
 
 // --- Frame -------------------------------------------------------------------------
 

@@ -18,11 +18,6 @@ void on_display_overhauser();
 // The Overhauser frame with the program's CADL writer.
 FrameDescription make_overhauser_frame(CadlWriter writer);
 
-// --- Panel rows both programs share ---------------------------------------------
-// The manipulation rollout `label`, then "FILE" (point file and export),
-// "Reset view" and "Quit".
-std::vector<PanelRow> overhauser_closing_rows(const char* label);
-
 // Start-up parameters both programs share; each program sets its title,
 // panel, start mode, spinner speed and extras.
 ProgramDescription overhauser_common_description();

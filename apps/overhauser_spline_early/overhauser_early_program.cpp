@@ -24,7 +24,8 @@ const std::vector<PanelRow> overhauser_early_panel = [] {
           .right().with_speed().handle_as(&exponent_spinner),
       spinner_speed_row("SET"),
   };
-  append_rows(&rows, overhauser_closing_rows("CONTROL POINTS"));
+  append_rows(&rows, manipulation_rows("CONTROL POINTS"));
+  append_rows(&rows, closing_rows(FILE_POINTS | FILE_EXPORT, true));
   return rows;
 }();
 

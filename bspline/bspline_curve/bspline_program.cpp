@@ -3,6 +3,7 @@
 #include "bspline/dispatcher.h"
 #include "bspline/display_programs.h"
 #include "editor/callbacks.h"
+#include "editor/panel_rows.h"
 #include "editor/view.h"
 #include "export/cadl_export.h"
 
@@ -14,7 +15,7 @@ const std::vector<PanelRow> bspline_panel = [] {
   for (const PanelRow& r : {
            rollout(MAIN, "SETTINGS"),
            bspline_subdiv_row(5),
-           bspline_speed_row(),
+           spinner_speed_row("SETTINGS", false),
            separator("SETTINGS"),
            bspline_order_row(3),
        })

@@ -3,6 +3,7 @@
 #include "bspline/dispatcher.h"
 #include "bspline/display_programs.h"
 #include "editor/callbacks.h"
+#include "editor/panel_rows.h"
 #include "editor/view.h"
 #include "export/cadl_export.h"
 
@@ -16,7 +17,7 @@ const std::vector<PanelRow> bspline_early_panel = [] {
            bspline_order_row(2),
            separator("SETTINGS"),
            bspline_subdiv_row(2),
-           bspline_speed_row(),
+           spinner_speed_row("SETTINGS", false),
        })
     rows.push_back(r);
   for (const PanelRow& r : bspline_knot_rows()) rows.push_back(r);

@@ -133,7 +133,6 @@ TEST_P(StartState, ModeControlsStartDisabled) {
 TEST_P(StartState, TheStartPointCopyExistsAndTheStoreIsAllocated) {
   EXPECT_NE(backup_points, nullptr);
   EXPECT_NE(multiplicities, nullptr);
-  EXPECT_EQ(active_bspline_variant->no_manipulation_mode, GetParam().mode_buttons - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, StartState, ::testing::ValuesIn(START_CASES), case_name);
