@@ -176,6 +176,20 @@ TEST_F(StateMachine, RightPressDuringADragAbandonsIt) {
   }
 }
 
+TEST_F(StateMachine, TheMiddleButtonAndARightReleaseDoNothing) {
+  test::choose_mode(MODE_SPECIFY);
+  for (auto [button, state] : {std::pair{GLUT_MIDDLE_BUTTON, GLUT_DOWN},
+                               std::pair{GLUT_MIDDLE_BUTTON, GLUT_UP},
+                               std::pair{GLUT_RIGHT_BUTTON, GLUT_UP}}) {
+    on_mouse(button, state, 150, 160);
+  }
+  EXPECT_EQ(frames_run, 0);
+  EXPECT_EQ(mouse_x, 0);
+  EXPECT_EQ(point_count, 0);
+  expect_armed({1, 0, 0, -1});
+  EXPECT_EQ(manipulation_radio->get_int_val(), MODE_SPECIFY);
+}
+
 TEST_F(StateMachine, MotionStoresThePositionAndRunsAFrame) {
   on_motion(77, 88);
   EXPECT_EQ(mouse_x, 77);

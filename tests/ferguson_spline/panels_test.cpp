@@ -13,54 +13,9 @@
 #include "curves/ferguson.h"
 #include "editor/view.h"
 #include "ferguson_fixture.h"
+#include "tests/editor/panel_description.h"
 
 namespace {
-
-// One line per control: kind, parent, label, id and what it shows at start.
-std::string parent_name(const GLUI_Control* c) {
-  const GLUI_Panel* p = c->parent();
-  if (!p || p == c->glui()->main_panel()) return "main";
-  if (dynamic_cast<const GLUI_RadioGroup*>(p)) return "group";
-  return p->label();
-}
-
-std::string number(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
-}
-
-std::string align_name(int a) {
-  return a == GLUI_ALIGN_RIGHT ? "right" : a == GLUI_ALIGN_LEFT ? "left" : "centre";
-}
-
-std::string describe(const GLUI_Control* c) {
-  std::string where = parent_name(c) + " '" + c->label() + "'";
-  std::string state = c->enabled() ? "" : " disabled";
-  if (auto* r = dynamic_cast<const GLUI_Rollout*>(c))
-    return "rollout " + where + (r->is_open() ? " open" : " closed") + state;
-  if (dynamic_cast<const GLUI_Checkbox*>(c))
-    return "checkbox " + where + " = " + std::to_string(c->get_int_val()) + state;
-  if (auto* s = dynamic_cast<const GLUI_Spinner*>(c)) {
-    bool is_int = s->data_type() == GLUI_SPINNER_INT;
-    std::string value = is_int ? std::to_string(s->get_int_val()) : number(s->get_float_val());
-    std::string limits =
-        s->has_limits() ? " " + number(s->float_low()) + ".." + number(s->float_high()) : "";
-    return std::string(is_int ? "int" : "float") + " spinner " + where + " id " +
-           std::to_string(c->id()) + " = " + value + limits + " speed " + number(s->speed()) +
-           " " + align_name(c->alignment()) + state;
-  }
-  if (auto* g = dynamic_cast<const GLUI_RadioGroup*>(c))
-    return "radio group " + parent_name(c) + " id " + std::to_string(c->id()) + " = " +
-           std::to_string(g->get_int_val());
-  if (dynamic_cast<const GLUI_RadioButton*>(c)) return "button of " + where;
-  if (dynamic_cast<const GLUI_StaticText*>(c)) return "text " + where + state;
-  if (dynamic_cast<const GLUI_Separator*>(c)) return "separator " + parent_name(c);
-  if (auto* col = dynamic_cast<const GLUI_Column*>(c))
-    return "column " + parent_name(c) + (col->draws_bar() ? " bar" : " no bar");
-  if (dynamic_cast<const GLUI_Button*>(c)) return "button " + where + " id " + std::to_string(c->id());
-  return "unknown " + where;
-}
 
 // The rows shared by both programs, from "BOUNDARY CONDITIONS" and from the
 // manipulation rollout on.
@@ -189,7 +144,7 @@ TEST_P(FergusonPanels, TheRightPanelHoldsEveryControlInCreationOrder) {
   const auto& made = right_glui->controls();
   for (size_t i = 0; i < std::max(expected.size(), made.size()); ++i) {
     std::string want = i < expected.size() ? expected[i] : "(nothing)";
-    std::string got = i < made.size() ? describe(made[i]) : "(nothing)";
+    std::string got = i < made.size() ? test::describe(made[i]) : "(nothing)";
     EXPECT_EQ(got, want) << "control " << i;
   }
 }

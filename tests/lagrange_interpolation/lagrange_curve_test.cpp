@@ -7,6 +7,7 @@
 
 #include "curves/lagrange.h"
 #include "tests/editor/editor_fixture.h"
+#include "tests/harness/gl_harness.h"
 
 namespace {
 
@@ -75,6 +76,25 @@ TEST_F(LagrangeCurve, TheListIsReplayedInTheCurrentColourUntilAnEdit) {
   test::find_control<GLUI_Spinner>(right_glui, "exponent")->simulate_user_float(1);
   auto recomputed = curve_vertices();
   EXPECT_LT(recomputed[recomputed.size() / 2].y, first[first.size() / 2].y);
+}
+
+TEST_F(LagrangeCurve, TheListHoldsNoColourOfItsOwn) {
+  show_curve = 1;
+  store(THREE);
+  test::run_frame();
+  ASSERT_TRUE(glIsList(4));
+  // Replayed after another colour, the curve takes that colour: the block
+  // sets its colour before the list in every frame.
+  auto replayed = test::captured_vertices(test::feedback_pass([] {
+    glColor3f(1, 1, 1);
+    glCallList(4);
+  }, GL_3D_COLOR), GL_LINE_TOKEN);
+  ASSERT_FALSE(replayed.empty());
+  for (const test::ColoredVertex& v : replayed) {
+    EXPECT_EQ(v.r, 1.0f);
+    EXPECT_EQ(v.g, 1.0f);
+    EXPECT_EQ(v.b, 1.0f);
+  }
 }
 
 TEST_F(LagrangeCurve, ClickingOnTheCurveSelectsNothing) {
