@@ -23,6 +23,8 @@ constexpr float SPINNER_FIELD_WIDTH = 70.0f;
 constexpr float SPINNER_ARROW_WIDTH = 12.0f;
 // A click on a spinner's arrows steps as a drag of this many pixels.
 constexpr float ARROW_CLICK_PIXELS = 1.0f;
+// Below this speed an int spinner's arrow step is taken as one unit.
+constexpr float MIN_ARROW_SPEED = 1e-6f;
 // Buttons are at least this wide, so short labels still make a target.
 constexpr float BUTTON_MIN_WIDTH = 100.0f;
 // Translation pads: the square dragged in.
@@ -178,7 +180,7 @@ struct GLUI_Painter {
       float pixels = up ? ARROW_CLICK_PIXELS : -ARROW_CLICK_PIXELS;
       if (c->data_type_ == GLUI_SPINNER_INT &&
           std::fabs(pixels * c->speed_) < 1.0f) {
-        pixels /= std::max(std::fabs(c->speed_), 1e-6f);  // at least one unit
+        pixels /= std::max(std::fabs(c->speed_), MIN_ARROW_SPEED);  // at least one unit
       }
       c->drag_from(c->current_value(), pixels);
     }

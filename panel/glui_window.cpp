@@ -21,6 +21,9 @@ GLUI_Master_Object GLUI_Master;
 
 namespace {
 
+// ImGui needs a positive time step between two frames.
+constexpr float MIN_FRAME_SECONDS = 1e-3f;
+
 std::vector<GLUI*> all_panels;  // written by create_glui_subwindow / ~GLUI
 
 // The program's functions registered through the master; each is written
@@ -329,7 +332,7 @@ void GLUI::Impl::draw_frame() {
   io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
   int now = glutGet(GLUT_ELAPSED_TIME);
   float dt = last_frame_ms < 0 ? 1.0f / 60.0f : (now - last_frame_ms) / 1000.0f;
-  io.DeltaTime = std::max(dt, 1e-3f);
+  io.DeltaTime = std::max(dt, MIN_FRAME_SECONDS);
   last_frame_ms = now;
 
   ImGui_ImplOpenGL2_NewFrame();
