@@ -98,7 +98,7 @@ extern Vector3* tangents;         // Ferguson and Catmull-Rom tangent code write
 extern int* multiplicities;       // B-spline family: frame add / delete and point file write
 
 // --- Manipulation state -------------------------------------------------
-extern int manipulation_mode;     // live variable of manipulation_radio; dispatcher reads
+extern int manipulation_mode;     // live variable of manipulation_radio: the user, start-up, right press and point limit
 extern int specify_armed;         // dispatcher arms, reset clears
 extern int pick_armed;            // dispatcher arms, reset clears
 extern int reposition_state;      // dispatcher, mouse callback, frame (RepositionState)

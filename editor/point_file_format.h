@@ -13,11 +13,11 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/view.h"
 
 // A weight smaller in magnitude has no Cartesian form that the file could
-// carry, so a file with such a weight is refused. The weight is stored as a
-// float, so the limit is the float the view fit uses too.
-constexpr float POINT_FILE_WEIGHT_EPSILON = 1e-9f;
+// carry, so a file with such a weight is refused: the view fit's limit.
+constexpr float POINT_FILE_WEIGHT_EPSILON = FIT_WEIGHT_EPSILON;
 // Longest field the reader takes. "%f" of the largest quotient of two
 // floats is under a hundred characters, so a longer field is no number.
 constexpr int POINT_FILE_MAX_FIELD_LENGTH = 256;
