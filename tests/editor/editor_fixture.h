@@ -6,6 +6,7 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,59 @@ inline void settle(int rounds = 5) {
   glutSetWindow(main_window);
 }
 
-inline void start_lagrange() {
-  static char name[] = "lagrange_interpolation";
+// Starts a program's start-up sequence without its main loop.
+inline void start(const ProgramDescription& program) {
+  static char name[] = "program_test";
   static char* argv[] = {name, nullptr};
   int argc = 1;
-  start_program(lagrange_program, &argc, argv);
+  start_program(program, &argc, argv);
   settle();
+}
+
+inline void start_lagrange() { start(lagrange_program); }
+
+// Replaces the store, as a sequence of edits would leave it.
+inline void store_points(const std::vector<HomogeneousPoint>& at) {
+  point_count = static_cast<int>(at.size());
+  for (int i = 0; i < point_count; ++i) points[i] = at[i];
+  invalidate_display_lists();
+}
+
+// The main-window pixel (origin top left) that shows (x, y) under the start
+// view: no rotation, translation or zoom, so the orthographic volume maps
+// [-aR, aR] x [-R, R] around the view centre onto the drawing area.
+struct Pixel {
+  int x, y;
+};
+inline Pixel pixel_of(float x, float y) {
+  DrawingArea a = drawing_area();
+  double half_width = aspect * static_cast<double>(view_radius);
+  double fx = 0.5 + 0.5 * (x - view_center.x) / half_width;
+  double fy = 0.5 - 0.5 * (y - view_center.y) / view_radius;
+  return {a.left + static_cast<int>(std::lround(fx * a.width)),
+          a.top + static_cast<int>(std::lround(fy * a.height))};
+}
+
+// The stored point a click at pixel p lands on: the inverse of pixel_of at
+// the plane the unprojection uses, one unit in front of the view centre.
+inline Vector3 unprojection_of(Pixel p) {
+  DrawingArea a = drawing_area();
+  double r = view_radius;
+  double ndc_x = 2.0 * (p.x - a.left) / a.width - 1.0;
+  double ndc_y = 2.0 * (a.height - (p.y - a.top)) / a.height - 1.0;
+  return {static_cast<float>(view_center.x + ndc_x * aspect * r),
+          static_cast<float>(view_center.y + ndc_y * r),
+          static_cast<float>(view_center.z + 1.0)};
+}
+
+// Where a capture pass (1000 x 1000 viewport) puts (x, y).
+struct WindowXY {
+  double x, y;
+};
+inline WindowXY captured_xy(float x, float y) {
+  double half_width = aspect * static_cast<double>(view_radius);
+  return {500 + 500 * (x - view_center.x) / half_width,
+          500 + 500 * (y - view_center.y) / view_radius};
 }
 
 inline void press_left(int x, int y) { on_mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, x, y); }
@@ -134,6 +182,27 @@ inline std::vector<ColoredVertex> captured_vertices(const std::vector<GLfloat>& 
     }
   }
   return out;
+}
+
+struct Rgb3 {
+  float r, g, b;
+};
+inline bool same_color(const ColoredVertex& v, Rgb3 c) {
+  constexpr float COLOR_TOLERANCE = 1e-3f;
+  return std::fabs(v.r - c.r) < COLOR_TOLERANCE && std::fabs(v.g - c.g) < COLOR_TOLERANCE &&
+         std::fabs(v.b - c.b) < COLOR_TOLERANCE;
+}
+
+// The vertices of one kind of token in one colour, from a captured frame.
+inline std::vector<ColoredVertex> vertices_in(const Capture& capture, GLenum token, Rgb3 c) {
+  std::vector<ColoredVertex> out;
+  for (const ColoredVertex& v : captured_vertices(capture.buffer, token))
+    if (same_color(v, c)) out.push_back(v);
+  return out;
+}
+inline std::vector<ColoredVertex> vertices_in(const Capture& capture, GLenum token, float r,
+                                             float g, float b) {
+  return vertices_in(capture, token, Rgb3{r, g, b});
 }
 
 }  // namespace test

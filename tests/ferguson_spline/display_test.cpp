@@ -24,7 +24,7 @@ constexpr double WINDOW_TOLERANCE = 0.05;
 
 class FergusonDisplay : public ::testing::Test {
  protected:
-  void SetUp() override { test::start_ferguson_program(ferguson_program); }
+  void SetUp() override { test::start(ferguson_program); }
   test::Capture capture() { return test::capture_frame(ferguson_frame); }
   void expect_at(const ColoredVertex& v, float x, float y) {
     test::WindowXY w = test::captured_xy(x, y);
@@ -127,7 +127,7 @@ TEST_F(FergusonDisplay, FergusonSplineHasNoPolygonWhateverShowPolygonHolds) {
 
 class FergusonEarlyDisplay : public ::testing::Test {
  protected:
-  void SetUp() override { test::start_ferguson_program(ferguson_early_program); }
+  void SetUp() override { test::start(ferguson_early_program); }
 };
 
 TEST_F(FergusonEarlyDisplay, RunsTheSameBlockWithPolygonLabelledAxesAndItsOwnFrame) {
@@ -164,7 +164,7 @@ TEST_P(FergusonWriters, TheExportRequestWritesTheProgramsCadlFile) {
   char dir[] = "/tmp/ferguson_cadl_XXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);
   ASSERT_EQ(chdir(dir), 0);
-  test::start_ferguson_program(*GetParam().program);
+  test::start(*GetParam().program);
   show_curve = 1;
   test::store_points(ARCH);
   export_request = 1;

@@ -55,7 +55,7 @@ Vector3& tangent_at(const HandleEnd& end) {
 class FergusonHandles : public ::testing::TestWithParam<HandleEnd> {
  protected:
   void SetUp() override {
-    test::start_ferguson_program(ferguson_program);
+    test::start(ferguson_program);
     test::store_points(FIVE);
     test::find_control<GLUI_Checkbox>(right_glui, "Ferguson spline")->simulate_user_int(1);
     (*GetParam().radio)->simulate_user_int(CLAMPED_BUTTON);
@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(BothEnds, FergusonHandles, ::testing::Values(FIRST_END,
 
 class FergusonEarlyClamped : public ::testing::Test {
  protected:
-  void SetUp() override { test::start_ferguson_program(ferguson_program); }
+  void SetUp() override { test::start(ferguson_program); }
   // A real click in "specify" at a stored position.
   void click_point_at(float x, float y) {
     test::choose_mode(MODE_SPECIFY);

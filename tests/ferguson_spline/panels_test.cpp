@@ -136,7 +136,7 @@ const ProgramCase FERGUSON_EARLY = {
 
 class FergusonPanels : public ::testing::TestWithParam<ProgramCase> {
  protected:
-  void SetUp() override { test::start_ferguson_program(*GetParam().program); }
+  void SetUp() override { test::start(*GetParam().program); }
 };
 
 TEST_P(FergusonPanels, TheRightPanelHoldsEveryControlInCreationOrder) {

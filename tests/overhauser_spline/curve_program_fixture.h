@@ -1,7 +1,5 @@
-// Starts one of the Overhauser, Catmull-Rom or Hermite-arc programs in the
-// test process (real window, panels and GL, no main loop), maps stored
-// coordinates to the pixels a user clicks and to the window coordinates a
-// capture pass reports, and reads a captured frame as coloured strips.
+// What the Overhauser, Catmull-Rom and Hermite-arc tests add to the
+// editor's fixture: a captured frame read as coloured strips.
 #pragma once
 
 #include <GL/gl.h>
@@ -14,74 +12,6 @@
 #include "tests/editor/editor_fixture.h"
 
 namespace test {
-
-inline void start(const ProgramDescription& program) {
-  static char name[] = "curve_program_test";
-  static char* argv[] = {name, nullptr};
-  int argc = 1;
-  start_program(program, &argc, argv);
-  settle();
-}
-
-// Replaces the store, as a sequence of edits would leave it.
-inline void store_points(const std::vector<HomogeneousPoint>& at) {
-  point_count = static_cast<int>(at.size());
-  for (int i = 0; i < point_count; ++i) points[i] = at[i];
-  invalidate_display_lists();
-}
-
-// The main-window pixel (origin top left) that shows (x, y) with no
-// rotation, translation or zoom.
-struct Pixel {
-  int x, y;
-};
-inline Pixel pixel_of(float x, float y) {
-  DrawingArea a = drawing_area();
-  double half_width = aspect * static_cast<double>(view_radius);
-  double fx = 0.5 + 0.5 * (x - view_center.x) / half_width;
-  double fy = 0.5 - 0.5 * (y - view_center.y) / view_radius;
-  return {a.left + static_cast<int>(std::lround(fx * a.width)),
-          a.top + static_cast<int>(std::lround(fy * a.height))};
-}
-
-// The stored point a click at pixel p lands on (the unprojection plane is
-// one unit in front of the view centre).
-inline Vector3 unprojection_of(Pixel p) {
-  DrawingArea a = drawing_area();
-  double r = view_radius;
-  double ndc_x = 2.0 * (p.x - a.left) / a.width - 1.0;
-  double ndc_y = 2.0 * (a.height - (p.y - a.top)) / a.height - 1.0;
-  return {static_cast<float>(view_center.x + ndc_x * aspect * r),
-          static_cast<float>(view_center.y + ndc_y * r),
-          static_cast<float>(view_center.z + 1.0)};
-}
-
-// Where a capture pass (1000 x 1000 viewport) puts (x, y).
-struct WindowXY {
-  double x, y;
-};
-inline WindowXY captured_xy(float x, float y) {
-  double half_width = aspect * static_cast<double>(view_radius);
-  return {500 + 500 * (x - view_center.x) / half_width,
-          500 + 500 * (y - view_center.y) / view_radius};
-}
-
-struct Rgb3 {
-  float r, g, b;
-};
-inline bool same_color(const ColoredVertex& v, Rgb3 c) {
-  constexpr float COLOR_TOLERANCE = 1e-3f;
-  return std::fabs(v.r - c.r) < COLOR_TOLERANCE && std::fabs(v.g - c.g) < COLOR_TOLERANCE &&
-         std::fabs(v.b - c.b) < COLOR_TOLERANCE;
-}
-
-// The vertices of one kind of token in one colour.
-inline std::vector<ColoredVertex> vertices_in(const Capture& capture, GLenum token, Rgb3 c) {
-  std::vector<ColoredVertex> out;
-  for (const ColoredVertex& v : captured_vertices(capture.buffer, token))
-    if (same_color(v, c)) out.push_back(v);
-  return out;
-}
 
 // One line strip (or GL_LINES run) of a capture. A line continues the last
 // strip only when it starts where that one ended, in its colour: the reset
