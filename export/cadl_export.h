@@ -13,7 +13,8 @@ constexpr int CADL_INDEX_COLOR_VALUES = 1;  // one colour index
 // multiplied by the three scale factors. The file is written beside its
 // final place and renamed over it only when complete, so a failed export
 // leaves the old file as it was and prints one line on standard error.
-// The buffer was captured in RGBA mode, as the programs draw.
+// The colour mode of the buffer's vertices is asked of the current GL
+// context, in which the capture was made.
 void write_cadl_file(const float* buffer, int value_count, const char* file_name,
                      float scale_x, float scale_y, float scale_z);
 
@@ -25,7 +26,8 @@ void write_cadl_file_early(const float* buffer, int value_count, const char* fil
                            float scale_x, float scale_y, float scale_z);
 
 // Both writers for a buffer whose vertices carry `color_values` colour
-// values (CADL_RGBA_COLOR_VALUES or CADL_INDEX_COLOR_VALUES).
+// values (CADL_RGBA_COLOR_VALUES or CADL_INDEX_COLOR_VALUES), with no GL
+// context needed.
 void write_cadl_file_colors(const float* buffer, int value_count, const char* file_name,
                             float scale_x, float scale_y, float scale_z, int color_values);
 void write_cadl_file_early_colors(const float* buffer, int value_count, const char* file_name,

@@ -2,6 +2,7 @@
 
 #include "export/cadl_export.h"
 
+#include <cmath>
 #include <cstddef>
 
 const RgbColor cadl_palette[CADL_PALETTE_SIZE] = {
@@ -70,8 +71,13 @@ void write_array_record(std::ostream& out, Iterator first, Iterator last,
 
 }  // namespace
 
-bool same_position(const Vector3& a, const Vector3& b) {
-  return a.x == b.x && a.y == b.y && a.z == b.z;
+bool same_vertex(const FeedbackVertex& a, const FeedbackVertex& b) {
+  const Vector3& p = a.position;
+  const Vector3& q = b.position;
+  if (!(p.x == q.x && p.y == q.y && p.z == q.z)) return false;
+  for (int i = 0; i < 4; ++i)
+    if (!(a.buffer_color[i] == b.buffer_color[i])) return false;
+  return true;
 }
 
 int feedback_vertex_values(int color_values) {
@@ -100,10 +106,12 @@ FeedbackVertex read_feedback_vertex(const float* buffer, int& cursor, int color_
   cursor += POSITION_VALUES;
   if (color_values == CADL_INDEX_COLOR_VALUES) {
     vertex.color_index = truncated_color_index(buffer[cursor]);
+    vertex.buffer_color[0] = buffer[cursor];
     cursor += 1;
   } else {
     vertex.color = {buffer[cursor], buffer[cursor + 1], buffer[cursor + 2]};
-    cursor += 4;  // r, g, b and the alpha, which is dropped
+    for (int i = 0; i < 4; ++i) vertex.buffer_color[i] = buffer[cursor + i];
+    cursor += 4;  // r, g, b and the alpha, which no record keeps
   }
   return vertex;
 }
@@ -112,13 +120,12 @@ PolygonRead read_feedback_polygon(const float* buffer, int& cursor, int value_co
                                   int color_values, std::vector<Vector3>& corners,
                                   FeedbackVertex& first_corner) {
   if (value_count - cursor < 1) return PolygonRead::TRUNCATED;
-  const float count_value = buffer[cursor++];
-  if (!(count_value >= 1.0f)) return PolygonRead::NOTHING;
+  const double count = std::trunc(static_cast<double>(buffer[cursor++]));
+  if (!(count >= 1.0)) return PolygonRead::NOTHING;
   // Compared before the cast: a count beyond the buffer may not fit an int.
-  const double room = static_cast<double>(value_count - cursor) /
-                      feedback_vertex_values(color_values);
-  if (static_cast<double>(count_value) > room) return PolygonRead::TRUNCATED;
-  const int n = static_cast<int>(count_value);
+  const int room = (value_count - cursor) / feedback_vertex_values(color_values);
+  if (count > room) return PolygonRead::TRUNCATED;
+  const int n = static_cast<int>(count);
   corners.assign(static_cast<std::size_t>(n) + 1, Vector3{0.0f, 0.0f, 0.0f});
   first_corner = read_feedback_vertex(buffer, cursor, color_values);
   corners[0] = first_corner.position;
@@ -189,7 +196,7 @@ void flush_cadl_polyline(std::ostream& out, std::vector<Vector3>& polyline,
   polyline.clear();
 }
 
-void flush_cadl_polyline_early(std::ostream& out, std::list<Vector3>& polyline,
+void flush_cadl_polyline_early(std::ostream& out, std::vector<Vector3>& polyline,
                                const RgbColor& color, int color_index,
                                float scale_x, float scale_y, float scale_z) {
   write_array_record(out, polyline.begin(), polyline.end(), polyline.size(), false, color,

@@ -1,9 +1,9 @@
 // The pieces both CADL writers share: reading feedback vertices, choosing a
-// record's colour index, and writing the header, trailer and records.
+// record's colour index, the token walk, and writing the header, trailer and
+// records.
 #pragma once
 
 #include <functional>
-#include <list>
 #include <ostream>
 #include <vector>
 
@@ -22,6 +22,9 @@ struct FeedbackVertex {
   Vector3 position{0.0f, 0.0f, 0.0f};  // window x, window y, depth
   RgbColor color{0.0f, 0.0f, 0.0f};    // left black in colour-index mode
   int color_index = -1;                // -1: RGBA buffer; else the buffer's index
+  // The colour values exactly as the buffer holds them (r, g, b, a, or the
+  // index and three zeros), alpha and fraction of the index included.
+  float buffer_color[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 // The 16 colours a record's index is chosen from in RGBA mode.
@@ -36,8 +39,8 @@ constexpr int CADL_NO_COLOR_INDEX = -2;
 constexpr float CADL_PASS_THROUGH_BREAK = -1.0f;
 
 // Whether a line token's first vertex is the open polyline's last point,
-// so that the segment continues it.
-bool same_position(const Vector3& a, const Vector3& b);
+// in position and in every colour value, so that the segment continues it.
+bool same_vertex(const FeedbackVertex& a, const FeedbackVertex& b);
 
 // Values one vertex occupies: position plus 4 or 1 colour values.
 int feedback_vertex_values(int color_values);
@@ -51,9 +54,10 @@ int nearest_palette_index(const RgbColor& color);
 FeedbackVertex read_feedback_vertex(const float* buffer, int& cursor, int color_values);
 
 // What the walk found at a polygon token (the cursor is just past the token).
+// The count is truncated toward zero before anything else looks at it.
 enum class PolygonRead {
   WRITE,      // `corners` holds the n corners and the first one again
-  NOTHING,    // count below 1 (or not a number): only the count is consumed
+  NOTHING,    // count below 1 once truncated (or not a number): only the count is consumed
   TRUNCATED,  // the corners would run past the value count: the walk ends
 };
 PolygonRead read_feedback_polygon(const float* buffer, int& cursor, int value_count,
@@ -73,16 +77,37 @@ void flush_cadl_polyline(std::ostream& out, std::vector<Vector3>& polyline,
                          const RgbColor& color, int color_index,
                          float scale_x, float scale_y, float scale_z);
 // Writes the collected polyline with "}" after its last point, then empties it.
-void flush_cadl_polyline_early(std::ostream& out, std::list<Vector3>& polyline,
+void flush_cadl_polyline_early(std::ostream& out, std::vector<Vector3>& polyline,
                                const RgbColor& color, int color_index,
                                float scale_x, float scale_y, float scale_z);
 
+// Where the early editions' walk differs from the standard one; everything
+// else is one walk.
+struct CadlWalkRules {
+  // A polyline takes the colour of its first vertex, not of its last point.
+  bool first_vertex_colors;
+  // Every pass-through token closes the open polyline, and after the value
+  // -1.0 the next plain line token starts a new one even where it continues.
+  bool every_pass_through_closes;
+  void (*flush)(std::ostream& out, std::vector<Vector3>& polyline, const RgbColor& color,
+                int color_index, float scale_x, float scale_y, float scale_z);
+};
+extern const CadlWalkRules CADL_STANDARD_RULES;
+extern const CadlWalkRules CADL_EARLY_RULES;
+
 // The records of one buffer, without header and trailer.
+void walk_cadl_tokens(std::ostream& out, const float* buffer, int value_count,
+                      int color_values, float scale_x, float scale_y, float scale_z,
+                      const CadlWalkRules& rules);
 void write_cadl_records(std::ostream& out, const float* buffer, int value_count,
                         int color_values, float scale_x, float scale_y, float scale_z);
 void write_cadl_records_early(std::ostream& out, const float* buffer, int value_count,
                               int color_values, float scale_x, float scale_y,
                               float scale_z);
+
+// Colour values per vertex of the current GL context's feedback: 4 in RGBA
+// mode, 1 in colour-index mode.
+int current_feedback_color_values();
 
 // Writes header, records and trailer into a file beside `file_name` and
 // renames it over `file_name` when complete; on failure removes it, leaves

@@ -11,10 +11,12 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "export/cadl_export.h"
+#include "export/cadl_records.h"
 #include "tests/export/export_test_support.h"
 
 namespace {
@@ -192,6 +194,249 @@ INSTANTIATE_TEST_SUITE_P(Buffers, CadlWriterTable, testing::ValuesIn(cases()),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);
                          });
+
+// --- Joining segments: a plain line token continues the open polyline only
+// at its last vertex, in position and in every colour value --------------
+
+// Where a polyline record expects a point: its scaled text, as in the
+// fixtures.
+const char* scaled_text(Position p) {
+  if (p.x == A.x) return "10,20,0.05";
+  if (p.x == B.x) return "70,30,0.025";
+  if (p.x == C.x) return "45,82,0.075";
+  if (p.x == D.x) return "26,64,0.0125";
+  return "99,1,0.0375";  // E
+}
+
+// One expected record: a polyline of the given points and colour index, or
+// the text of a fixture (a cross or a polygon).
+struct Record {
+  std::vector<Position> points;
+  int color = -1;
+  const char* fixture = nullptr;
+};
+Record polyline(std::initializer_list<Position> points, int color) {
+  return {points, color, nullptr};
+}
+Record fixture(const char* name) { return {{}, -1, name}; }
+
+std::string expected_records(const std::vector<Record>& records, bool early) {
+  std::string text;
+  for (const Record& r : records) {
+    if (r.fixture) {
+      text += test::read_fixture(r.fixture);
+      continue;
+    }
+    text += "ARRAY PLNDAT[" + std::to_string(3 * r.points.size()) + "]={";
+    for (size_t i = 0; i < r.points.size(); ++i) {
+      text += scaled_text(r.points[i]);
+      if (i + 1 < r.points.size()) text += ",\n";
+    }
+    text += early ? "}\n" : "\n}\n";
+    text += "POLYLINE " + std::to_string(r.points.size()) + ", PLNDAT, 0.01, 1, 1, 1," +
+            std::to_string(r.color) + "\n";
+  }
+  return text;
+}
+
+struct JoinCase {
+  const char* name;
+  Buffer buffer;
+  std::vector<Record> records;        // the standard writer
+  std::vector<Record> early_records;  // the early writer
+  int color_values = CADL_RGBA_COLOR_VALUES;
+};
+void PrintTo(const JoinCase& c, std::ostream* os) { *os << c.name; }
+
+Buffer vertex_rgba(Position p, float r, float g, float b, float a) {
+  return {p.x, p.y, p.z, r, g, b, a};
+}
+Buffer line_rgba(Position p, Buffer pc, Position q, Buffer qc) {
+  return token(GL_LINE_TOKEN, {vertex_rgba(p, pc[0], pc[1], pc[2], pc[3]),
+                               vertex_rgba(q, qc[0], qc[1], qc[2], qc[3])});
+}
+Buffer line_index(Position p, float pi, Position q, float qi) {
+  return token(GL_LINE_TOKEN, {vertex(p, pi), vertex(q, qi)});
+}
+
+// Mesa sends only plain line tokens, so most rows use nothing else.
+std::vector<JoinCase> join_cases() {
+  const float just_below_one = std::nextafter(1.0f, 0.0f);
+  return {
+      // A white control polygon ending where the blue curve starts.
+      {"TouchingPrimitivesOfOtherColoursStaySeparate",
+       cat({line(A, WHITE, B, WHITE), line(B, BLUE, C, BLUE)}),
+       {polyline({A, B}, 15), polyline({B, C}, 8)},
+       {polyline({A, B}, 15), polyline({B, C}, 8)}},
+      {"TouchingPrimitivesOfOneColourAreJoined",
+       cat({line(A, WHITE, B, WHITE), line(B, WHITE, C, WHITE)}),
+       {polyline({A, B, C}, 15)}, {polyline({A, B, C}, 15)}},
+      {"ColourDifferingOnlyInAlphaStaysSeparate",
+       cat({line_rgba(A, {1, 1, 1, 1}, B, {1, 1, 1, 1}),
+            line_rgba(B, {1, 1, 1, 0.5f}, C, {1, 1, 1, 0.5f})}),
+       {polyline({A, B}, 15), polyline({B, C}, 15)},
+       {polyline({A, B}, 15), polyline({B, C}, 15)}},
+      // The same palette entry, but not the same colour.
+      {"ColourDifferingInItsLastBitStaysSeparate",
+       cat({line(A, BLUE, B, BLUE), line_rgba(B, {0, 0, just_below_one, 0.5f}, C, {0, 0, 1, 0.5f})}),
+       {polyline({A, B}, 8), polyline({B, C}, 8)},
+       {polyline({A, B}, 8), polyline({B, C}, 8)}},
+      // A smooth-shaded strip: each joint has one colour on both sides.
+      {"StripChangingColourAtItsVerticesIsJoined",
+       cat({line(A, RED, B, GREEN), line(B, GREEN, C, BLUE), line(C, BLUE, D, MAGENTA)}),
+       {polyline({A, B, C, D}, 6)}, {polyline({A, B, C, D}, 2)}},
+      {"StripLeavingAndComingBackIsTwoPolylines",
+       cat({line(A, RED, B, RED), line(E, RED, C, RED), line(C, RED, D, RED)}),
+       {polyline({A, B}, 2), polyline({E, C, D}, 2)},
+       {polyline({A, B}, 2), polyline({E, C, D}, 2)}},
+      // Back at the same place, in another colour.
+      {"StripComingBackInAnotherColourIsTwoPolylines",
+       cat({line(A, RED, B, RED), line(B, BLUE, C, BLUE), line(C, BLUE, D, BLUE)}),
+       {polyline({A, B}, 2), polyline({B, C, D}, 8)},
+       {polyline({A, B}, 2), polyline({B, C, D}, 8)}},
+      {"PointBetweenLineTokensEndsThePolyline",
+       cat({line(A, WHITE, B, WHITE), point(P, RED), line(B, WHITE, C, WHITE)}),
+       {polyline({A, B}, 15), fixture("point.cdl"), polyline({B, C}, 15)},
+       {polyline({A, B}, 15), fixture("point.cdl"), polyline({B, C}, 15)}},
+      {"PolygonBetweenLineTokensEndsThePolyline",
+       cat({line(A, WHITE, B, WHITE), triangle_abc(), line(B, WHITE, C, WHITE)}),
+       {polyline({A, B}, 15), fixture("polygon.cdl"), polyline({B, C}, 15)},
+       {polyline({A, B}, 15), fixture("polygon.cdl"), polyline({B, C}, 15)}},
+      // A reset starts a polyline whatever the last vertex was.
+      {"ResetTokenAtTheLastVertexStartsAPolyline",
+       cat({reset(A, WHITE, B, WHITE), reset(B, WHITE, C, WHITE)}),
+       {polyline({A, B}, 15), polyline({B, C}, 15)},
+       {polyline({A, B}, 15), polyline({B, C}, 15)}},
+      // After a colour change at a joint the next joint is compared with
+      // the new colour.
+      {"JoinAfterASplitComparesWithTheNewColour",
+       cat({line(A, WHITE, B, WHITE), line(B, GREEN, C, GREEN), line(C, GREEN, D, GREEN),
+            line(D, WHITE, A, WHITE)}),
+       {polyline({A, B}, 15), polyline({B, C, D}, 1), polyline({D, A}, 15)},
+       {polyline({A, B}, 15), polyline({B, C, D}, 1), polyline({D, A}, 15)}},
+  };
+}
+
+std::vector<JoinCase> index_join_cases() {
+  return {
+      {"IndexModeOneIndexIsJoined", cat({line_index(A, 5, B, 5), line_index(B, 5, C, 5)}),
+       {polyline({A, B, C}, 5)}, {polyline({A, B, C}, 5)}, CADL_INDEX_COLOR_VALUES},
+      {"IndexModeOtherIndexStaysSeparate",
+       cat({line_index(A, 5, B, 5), line_index(B, 6, C, 6)}),
+       {polyline({A, B}, 5), polyline({B, C}, 6)}, {polyline({A, B}, 5), polyline({B, C}, 6)},
+       CADL_INDEX_COLOR_VALUES},
+      // The buffer's value is compared, not the index it is written as.
+      {"IndexModeFractionCounts",
+       cat({line_index(A, 3.7f, B, 3.7f), line_index(B, 3.2f, C, 3.2f)}),
+       {polyline({A, B}, 3), polyline({B, C}, 3)}, {polyline({A, B}, 3), polyline({B, C}, 3)},
+       CADL_INDEX_COLOR_VALUES},
+  };
+}
+
+std::string written_records(const Buffer& buffer, int value_count, int color_values,
+                            bool early) {
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  (early ? write_cadl_records_early : write_cadl_records)(out, buffer.data(), value_count,
+                                                          color_values, 0.1f, 0.1f, 0.1f);
+  return out.str();
+}
+
+class CadlJoiningTable : public testing::TestWithParam<JoinCase> {};
+
+TEST_P(CadlJoiningTable, WriteCadlFile) {
+  const JoinCase& c = GetParam();
+  EXPECT_EQ(written_records(c.buffer, static_cast<int>(c.buffer.size()), c.color_values, false),
+            expected_records(c.records, false));
+}
+
+TEST_P(CadlJoiningTable, WriteCadlFileEarly) {
+  const JoinCase& c = GetParam();
+  EXPECT_EQ(written_records(c.buffer, static_cast<int>(c.buffer.size()), c.color_values, true),
+            expected_records(c.early_records, true));
+}
+
+std::vector<JoinCase> all_join_cases() {
+  std::vector<JoinCase> all = join_cases();
+  for (JoinCase& c : index_join_cases()) all.push_back(c);
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Buffers, CadlJoiningTable, testing::ValuesIn(all_join_cases()),
+                         [](const testing::TestParamInfo<JoinCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// --- Polygon counts: truncated toward zero, then compared with what is left -
+
+struct PolygonCountCase {
+  const char* name;
+  float count;
+  int corners_in_buffer;  // red corners at A, B, C after the count
+  const char* polygon;    // the polygon record both writers write, if any
+  bool walk_goes_on;      // the point after the corners is written
+};
+void PrintTo(const PolygonCountCase& c, std::ostream* os) { *os << c.name; }
+
+class PolygonCount : public testing::TestWithParam<PolygonCountCase> {};
+
+// The polygon at the end of the buffer, where a count compared before its
+// truncation finds too little room; then followed by a red point at P,
+// whose cross shows that the walk goes on right after the counted corners.
+TEST_P(PolygonCount, IsTruncatedBeforeItIsComparedWithWhatIsLeft) {
+  const PolygonCountCase& c = GetParam();
+  const Position corners[] = {A, B, C};
+  Buffer polygon{GL_POLYGON_TOKEN, c.count};
+  for (int i = 0; i < c.corners_in_buffer; ++i) polygon = cat({polygon, vertex(corners[i], RED)});
+  const Buffer followed = cat({polygon, point(P, RED)});
+  const std::string cross = c.walk_goes_on ? test::read_fixture("point.cdl") : "";
+  for (bool early : {false, true}) {
+    SCOPED_TRACE(early ? "early writer" : "standard writer");
+    EXPECT_EQ(written_records(polygon, static_cast<int>(polygon.size()),
+                              CADL_RGBA_COLOR_VALUES, early),
+              c.polygon);
+    EXPECT_EQ(written_records(followed, static_cast<int>(followed.size()),
+                              CADL_RGBA_COLOR_VALUES, early),
+              c.polygon + cross);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, PolygonCount,
+    testing::Values(
+        PolygonCountCase{"OneAndAHalf", 1.5f, 1,
+                         "ARRAY PLNDAT[6]={10,20,0.05,\n10,20,0.05}\n"
+                         "POLYLINE 2, PLNDAT, 0.01, 1, 1, 1,2\n",
+                         true},
+        PolygonCountCase{"ThreeAndAlmostOne", 3.99f, 3,
+                         "ARRAY PLNDAT[12]={10,20,0.05,\n70,30,0.025,\n45,82,0.075,\n"
+                         "10,20,0.05}\nPOLYLINE 4, PLNDAT, 0.01, 1, 1, 1,2\n",
+                         true},
+        // Below one once truncated: only the count is consumed, and the
+        // corner's values are skipped as no tokens.
+        PolygonCountCase{"AlmostOne", 0.99f, 1, "", true},
+        PolygonCountCase{"MinusAHalf", -0.5f, 1, "", true},
+        PolygonCountCase{"Negative", -2.0f, 0, "", true},
+        PolygonCountCase{"NotANumber", NAN_VALUE, 0, "", true},
+        PolygonCountCase{"MinusInfinity", -INFINITY, 0, "", true},
+        // More corners than are left: the walk ends there.
+        PolygonCountCase{"ThreeAndAHalfWithOneCorner", 3.5f, 1, "", false},
+        PolygonCountCase{"Huge", 1e30f, 3, "", false},
+        PolygonCountCase{"Infinity", INFINITY, 3, "", false}),
+    [](const testing::TestParamInfo<PolygonCountCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// The buffer of the report, written to a file: the polygon is there.
+TEST(PolygonCount, OneAndAHalfAtTheEndOfTheBufferIsWritten) {
+  const Buffer buffer{1795, 1.5f, 100, 200, 0.25f, 1, 0, 0, 1};
+  Case c{"PolygonCountOneAndAHalf", buffer, {}, {}};
+  const std::string polygon =
+      "ARRAY PLNDAT[6]={10,20,0.025,\n10,20,0.025}\nPOLYLINE 2, PLNDAT, 0.01, 1, 1, 1,2\n";
+  const std::string file = test::CADL_HEADER + polygon + test::CADL_TRAILER;
+  EXPECT_EQ(written_file(c, write_cadl_file_colors), file);
+  EXPECT_EQ(written_file(c, write_cadl_file_early_colors), file);
+}
 
 // The expectation itself: a file with no records is 24 header lines and
 // 2 trailer lines.
