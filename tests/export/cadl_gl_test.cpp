@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -154,10 +155,102 @@ TEST_P(CadlFromRealFeedback, RecordsSitAtTheCapturedWindowCoordinates) {
   EXPECT_EQ(arm.color, 8);
 }
 
+// Primitives that touch: a white strip closed on its first vertex, a blue
+// strip starting where the white one ends, a red segment leaving the blue
+// strip's end, and a strip whose colour changes at every vertex.
+void draw_touching_scene() {
+  glColor3f(1, 1, 1);
+  glBegin(GL_LINE_STRIP);
+  glVertex3f(100, 100, 0);
+  glVertex3f(400, 150, 0);
+  glVertex3f(250, 400, 0);
+  glVertex3f(100, 100, 0);
+  glEnd();
+  glColor3f(0, 0, 1);
+  glBegin(GL_LINE_STRIP);
+  glVertex3f(100, 100, 0);
+  glVertex3f(600, 300, 0);
+  glVertex3f(700, 700, 0);
+  glEnd();
+  glColor3f(1, 0, 0);
+  glBegin(GL_LINES);
+  glVertex3f(700, 700, 0);
+  glVertex3f(900, 700, 0);
+  glEnd();
+  glBegin(GL_LINE_STRIP);
+  glColor3f(0, 1, 0);
+  glVertex3f(100, 800, 0);
+  glColor3f(1, 1, 0);
+  glVertex3f(300, 850, 0);
+  glColor3f(1, 0, 1);
+  glVertex3f(500, 800, 0);
+  glEnd();
+}
+
+struct PolylineRecord {
+  size_t points;
+  int color;
+};
+
+TEST_P(CadlFromRealFeedback, TouchingPrimitivesKeepTheirOwnColours) {
+  test::open_gl_window(200, 200);
+  capture_viewport();
+  int value_count = 0;
+  const std::vector<GLfloat> colored =
+      test::feedback_pass(draw_touching_scene, GL_3D_COLOR, 100000, &value_count);
+  const std::filesystem::path dir = test::make_scratch_dir();
+  const std::filesystem::path file = dir / "kep.cdl";
+  GetParam()(colored.data(), value_count, file.c_str(), SCALE, SCALE, SCALE,
+             CADL_RGBA_COLOR_VALUES);
+  const std::vector<Record> records = parse_records(test::read_file(file));
+  test::remove_scratch_dir(dir);
+
+  const bool early = GetParam() == write_cadl_file_early_colors;
+  // The last strip is green, yellow, magenta: the standard writer takes its
+  // last point's colour, the early one its first.
+  const PolylineRecord expected[] = {{4, 15}, {3, 8}, {2, 2}, {3, early ? 1 : 6}};
+  ASSERT_EQ(records.size(), std::size(expected));
+  for (size_t i = 0; i < records.size(); ++i) {
+    EXPECT_TRUE(records[i].is_polyline) << i;
+    EXPECT_EQ(records[i].values.size(), 3 * expected[i].points) << i;
+    EXPECT_EQ(records[i].color, expected[i].color) << i;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Writers, CadlFromRealFeedback,
                          testing::Values(write_cadl_file_colors, write_cadl_file_early_colors),
                          [](const testing::TestParamInfo<Writer>& info) {
                            return std::string(info.index == 0 ? "Standard" : "Early");
                          });
+
+}  // namespace
+
+namespace {
+
+// The writers the programs call ask the context for its colour mode: in the
+// programs' RGBA context they read the buffer as write_cadl_file_colors
+// does with four colour values.
+TEST(CadlColourMode, TheProgramsWritersReadTheContextsRgbaMode) {
+  test::open_gl_window(200, 200);
+  GLboolean rgba = GL_FALSE;
+  glGetBooleanv(GL_RGBA_MODE, &rgba);
+  ASSERT_TRUE(rgba);
+  capture_viewport();
+  int value_count = 0;
+  const std::vector<GLfloat> colored =
+      test::feedback_pass(draw_touching_scene, GL_3D_COLOR, 100000, &value_count);
+  const std::filesystem::path dir = test::make_scratch_dir();
+  auto written = [&](auto writer, auto... color_values) {
+    const std::filesystem::path file = dir / "kep.cdl";
+    writer(colored.data(), value_count, file.c_str(), SCALE, SCALE, SCALE, color_values...);
+    return test::read_file(file);
+  };
+  const std::string standard = written(write_cadl_file);
+  const std::string early = written(write_cadl_file_early);
+  EXPECT_EQ(standard, written(write_cadl_file_colors, CADL_RGBA_COLOR_VALUES));
+  EXPECT_EQ(early, written(write_cadl_file_early_colors, CADL_RGBA_COLOR_VALUES));
+  EXPECT_NE(standard, written(write_cadl_file_colors, CADL_INDEX_COLOR_VALUES));
+  test::remove_scratch_dir(dir);
+}
 
 }  // namespace
