@@ -57,7 +57,7 @@ FeedbackVertex read_feedback_vertex(const float* buffer, int& cursor, int color_
 // The count is truncated toward zero before anything else looks at it.
 enum class PolygonRead {
   WRITE,      // `corners` holds the n corners and the first one again
-  NOTHING,    // count below 1 once truncated (or not a number): only the count is consumed
+  NOTHING,    // truncated count below 1, or not a number: only the count is consumed
   TRUNCATED,  // the corners would run past the value count: the walk ends
 };
 PolygonRead read_feedback_polygon(const float* buffer, int& cursor, int value_count,

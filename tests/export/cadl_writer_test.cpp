@@ -1,7 +1,14 @@
-// Both CADL writers on hand-made GL_3D_COLOR feedback buffers. Each row's
-// expected records are the concatenation of small fixture files; a row
-// names separate fixtures for the early writer where the two differ (the
-// "}" placement, a polyline's colour, pass-through handling).
+// Both CADL writers on hand-made GL_3D_COLOR feedback buffers.
+//
+// Sections:
+//   - the buffer table: each row's expected records are the concatenation
+//     of small fixture files; a row names separate fixtures for the early
+//     writer where the two differ ("}" placement, a polyline's colour,
+//     pass-through handling);
+//   - joining segments: where a plain line token continues the open
+//     polyline and where touching primitives stay apart;
+//   - polygon counts: truncated toward zero before they meet the room left;
+//   - header, trailer and the global locale.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -278,7 +285,8 @@ std::vector<JoinCase> join_cases() {
        {polyline({A, B}, 15), polyline({B, C}, 15)}},
       // The same palette entry, but not the same colour.
       {"ColourDifferingInItsLastBitStaysSeparate",
-       cat({line(A, BLUE, B, BLUE), line_rgba(B, {0, 0, just_below_one, 0.5f}, C, {0, 0, 1, 0.5f})}),
+       cat({line(A, BLUE, B, BLUE),
+            line_rgba(B, {0, 0, just_below_one, 0.5f}, C, {0, 0, 1, 0.5f})}),
        {polyline({A, B}, 8), polyline({B, C}, 8)},
        {polyline({A, B}, 8), polyline({B, C}, 8)}},
       // A smooth-shaded strip: each joint has one colour on both sides.
