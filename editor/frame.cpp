@@ -79,9 +79,9 @@ float projection_radius() {
 }
 
 // The eye stands one unit in front of the view centre, so a depth of 3R
-// each way holds the sphere of radius R about the centre only from R = 1/2
-// on (3R >= 1 + R); below, 3·(1/2) still holds it, and from 1/2 on the
-// volume is the 3R one.
+// each way holds the sphere of radius R about the centre only while
+// 3R >= 1 + R, from R = 1/2 on. 3·max(R, 1/2) holds it for every R and is
+// the 3R volume from 1/2 on.
 double half_depth(double r) { return 3 * std::max(r, SMALLEST_DEPTH_RADIUS); }
 
 void set_projection(Pass pass) {
