@@ -5,6 +5,7 @@
 
 #include "bspline/bspline_state.h"
 #include "bspline/knots.h"
+#include "editor/callbacks.h"
 #include "editor/dispatcher.h"
 #include "editor/point_file.h"
 #include "editor/view.h"
@@ -52,6 +53,7 @@ void load_or_save_points_bspline(int order_cap) {
 void restore_start_points() {
   const int saved = std::min(point_count, backup_count);
   std::copy(backup_points, backup_points + std::max(saved, 0), points);
+  cancel_pending_requests();
   invalidate_display_lists();
   fit_view_to_points(points, point_count);
   reset_view();

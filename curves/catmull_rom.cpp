@@ -40,6 +40,11 @@ void compute_catmull_rom_tangents() {
 }
 
 void evaluate_catmull_rom(float x, Vector3* out) {
+  // Without a segment the curve is its one point, or nothing at the origin.
+  if (point_count < 2) {
+    *out = point_count == 1 ? Vector3{points[0].xw, points[0].yw, points[0].zw} : Vector3{0, 0, 0};
+    return;
+  }
   const int i = segment_of(x, point_count);
   const float s = static_cast<float>(static_cast<double>(x) - i);
   const HermiteBasis h = hermite_basis(s);

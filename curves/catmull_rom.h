@@ -11,6 +11,7 @@
 void compute_catmull_rom_tangents();
 
 // CurveEvaluator: the spline at x in [0, point_count - 1] from points and
-// tangents (point_count >= 2). An x outside is answered by the nearest end
-// segment, extrapolated.
+// tangents. An x outside is answered by the nearest end segment,
+// extrapolated. With one point the answer is that point, with none the
+// origin; no tangent is read then.
 void evaluate_catmull_rom(float x, Vector3* out);

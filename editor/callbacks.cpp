@@ -108,6 +108,11 @@ void reset_manipulation() {
   if (set_weight_rollout) set_weight_rollout->disable();
 }
 
+void cancel_pending_requests() {
+  add_point_request = 0;
+  pick_request = 0;
+}
+
 void reset_manipulation_hermite_arc() {
   reset_common();
   show_coord_label();

@@ -19,5 +19,9 @@ void on_key_ferguson(unsigned char key, int x, int y);
 void reset_manipulation();
 void reset_manipulation_hermite_arc();
 
+// Drops a pending add-point request and a pending pick. Called when the
+// store is replaced: the click they wait on was aimed at the old points.
+void cancel_pending_requests();
+
 // Shows "# <selected_point>" in the coordinate label.
 void show_coord_label();

@@ -3,11 +3,13 @@
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "editor/callbacks.h"
+#include "editor/homogeneous.h"
 #include "panel/glui.h"
 
 namespace {
@@ -76,6 +78,12 @@ float projection_radius() {
   return STAND_IN_PROJECTION_RADIUS;
 }
 
+// The eye stands one unit in front of the view centre, so a depth of 3R
+// each way holds the sphere of radius R about the centre only while
+// 3R >= 1 + R, from R = 1/2 on. 3·max(R, 1/2) holds it for every R and is
+// the 3R volume from 1/2 on.
+double half_depth(double r) { return 3 * std::max(r, SMALLEST_DEPTH_RADIUS); }
+
 void set_projection(Pass pass) {
   if (pass != Pass::selection) {
     glMatrixMode(GL_PROJECTION);
@@ -83,7 +91,8 @@ void set_projection(Pass pass) {
   }
   double r = projection_radius();
   double a = aspect;
-  glOrtho(-a * r, a * r, -r, r, -3 * r, 3 * r);
+  double d = half_depth(r);
+  glOrtho(-a * r, a * r, -r, r, -d, d);
 }
 
 void set_model_view() {
@@ -144,8 +153,8 @@ void drag_step(const FrameDescription& program) {
   const RgbColor3& c = program.rubber_band_color;
   glColor3f(c.r, c.g, c.b);
   glBegin(GL_LINES);
-  glVertex4fv(&drag_origin.xw);
-  glVertex4fv(&drag_point.xw);
+  homogeneous_vertex(drag_origin);
+  homogeneous_vertex(drag_point);
   glEnd();
 }
 
@@ -169,7 +178,7 @@ void draw_polygon(const FrameDescription& program) {
   }
   glNewList(LIST_POLYLINE, GL_COMPILE_AND_EXECUTE);
   glBegin(GL_LINE_STRIP);
-  for (int i = 0; i < point_count; ++i) glVertex4fv(&points[i].xw);
+  for (int i = 0; i < point_count; ++i) homogeneous_vertex(points[i]);
   glEnd();
   glEndList();
 }
@@ -181,7 +190,7 @@ void draw_data_points(const FrameDescription& program, Pass pass) {
     for (int i = 0; i < point_count; ++i) {
       if (pass == Pass::selection) glLoadName(i);
       glBegin(GL_POINTS);
-      glVertex4fv(&points[i].xw);
+      homogeneous_vertex(points[i]);
       glEnd();
     }
   }
@@ -197,7 +206,7 @@ void draw_selected_mark(const FrameDescription& program) {
   glColor3f(0, 1, 0);
   glPointSize(9);
   glBegin(GL_POINTS);
-  glVertex4fv(&at.xw);
+  homogeneous_vertex(at);
   glEnd();
 }
 
@@ -226,12 +235,11 @@ void pop_pick_projection() {
   glPopMatrix();
 }
 
-// Returns false while the pick stays pending (a miss in reposition mode).
-bool finish_reposition_pick(const FrameDescription& program, const PassBuffers& buffers) {
+// A miss leaves the pick pending.
+void finish_reposition_pick(const FrameDescription& program, const PassBuffers& buffers) {
   int picked = picked_name(program, buffers);
   selected_point = picked;
-  bool hit = picked >= 0;
-  if (hit) {
+  if (picked >= 0) {
     if (program.start_drag) {
       program.start_drag(picked);
     } else {
@@ -242,7 +250,6 @@ bool finish_reposition_pick(const FrameDescription& program, const PassBuffers& 
     drag_index = picked;
   }
   pop_pick_projection();
-  return hit;
 }
 
 void finish_pick(const FrameDescription& program, const PassBuffers& buffers) {
@@ -263,6 +270,25 @@ void finish_pick(const FrameDescription& program, const PassBuffers& buffers) {
   show_coordinates();
   pop_pick_projection();
   pick_request = 0;
+}
+
+void begin_pass(Pass pass) {
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  set_projection(pass);
+  set_model_view();
+}
+
+// Polygon, data points, the program's block, axes and the selected mark,
+// under the model-view of begin_pass, which it pops.
+void draw_scene(const FrameDescription& program, Pass pass) {
+  draw_polygon(program);
+  draw_data_points(program, pass);
+  if (program.draw_block) program.draw_block();
+  glLoadName(PICK_NAME_NONE);
+  if (show_axes) program.draw_axes(5);
+  draw_selected_mark(program);
+  glPopMatrix();
 }
 
 }  // namespace
@@ -298,34 +324,30 @@ void remove_point(int index) {
 void run_display_frame(const FrameDescription& program) {
   PassBuffers buffers;
   Pass pass = choose_pass(&buffers);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  set_projection(pass);
-  set_model_view();
+  begin_pass(pass);
 
   add_requested_point(program);
   drag_step(program);
   drop_step(program);
 
-  draw_polygon(program);
-  draw_data_points(program, pass);
-  if (program.draw_block) program.draw_block();
-  glLoadName(PICK_NAME_NONE);
-  if (show_axes) program.draw_axes(5);
-  draw_selected_mark(program);
-  glPopMatrix();
+  draw_scene(program, pass);
 
-  bool swap = true;
   if (pass == Pass::capture) {
     finish_capture(program, &buffers);
   } else if (pass == Pass::selection && reposition_state == REPOSITION_WAITING) {
-    // A miss keeps every frame a selection pass, which draws nothing: keep
-    // showing the last normal drawing instead of a cleared buffer.
-    swap = finish_reposition_pick(program, buffers);
+    finish_reposition_pick(program, buffers);
   } else if (pass == Pass::selection) {
     finish_pick(program, buffers);
   }
-  if (swap) glutSwapBuffers();
+  if (pass == Pass::selection) {
+    // A selection pass shows nothing, and a missed pick in reposition mode
+    // keeps every frame one: the same frame draws the state the pick left,
+    // so the window stays live. It only draws; the requests were carried
+    // out above.
+    begin_pass(Pass::normal);
+    draw_scene(program, Pass::normal);
+  }
+  glutSwapBuffers();
 }
 
 void show_picked_point(int picked) {

@@ -1,7 +1,8 @@
 // The display frame every program shares: it carries out the requests of
 // the input callbacks (add, pick, drop), moves a dragged point, draws the
 // control polygon, the data points, the program's block, the axes and the
-// selected point, and ends in a normal, selection or capture pass.
+// selected point, and ends in a normal, selection or capture pass; a
+// selection pass is followed by a normal drawing in the same frame.
 #pragma once
 
 #include <GL/gl.h>
@@ -48,6 +49,9 @@ struct FrameDescription {
 // only equal points) or not finite, so the view stays usable; the fit
 // itself keeps the value it computed.
 constexpr float STAND_IN_PROJECTION_RADIUS = 1.0f;
+// The depth of the view volume is 3·max(R, this) each way from the eye,
+// so that a point set of any size lies inside it.
+constexpr double SMALLEST_DEPTH_RADIUS = 0.5;
 constexpr int SELECTION_BUFFER_SIZE = 1000;
 constexpr int FEEDBACK_BUFFER_SIZE = 100000;
 constexpr int CAPTURE_VIEWPORT_SIZE = 1000;

@@ -7,3 +7,8 @@
 // float. False, and *out untouched, when a product does not fit a float:
 // such a point could not be drawn.
 bool make_homogeneous_point(float x, float y, float z, float w, HomogeneousPoint* out);
+
+// Passes a stored point to OpenGL as a 4-component vertex. A negative
+// weight goes as the negated quadruple, the same projective point: OpenGL
+// clips every vertex with w < 0 away. Any other point goes unchanged.
+void homogeneous_vertex(const HomogeneousPoint& p);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "editor/callbacks.h"
 #include "editor/dispatcher.h"
 #include "editor/view.h"
 
@@ -57,6 +58,7 @@ bool open_point_file(std::ifstream* in) {
 void replace_points_and_reset_view(const PointFileContents& contents) {
   std::copy(contents.points, contents.points + contents.count, points);
   point_count = contents.count;
+  cancel_pending_requests();
   invalidate_display_lists();
   fit_view_to_points(points, point_count);
   reset_view();

@@ -11,6 +11,7 @@
 #include "curves/sampler.h"
 #include "editor/callbacks.h"
 #include "editor/dispatcher.h"
+#include "editor/homogeneous.h"
 #include "editor/panel_rows.h"
 #include "editor/view.h"
 #include "panel/glui.h"
@@ -62,7 +63,7 @@ void draw_tangent_lines() {
   glColor3f(0.8f, 0.8f, 0.8f);
   for (int i = 0; i < point_count; ++i) {
     const HomogeneousPoint& p = points[i];
-    glVertex4fv(&p.xw);
+    homogeneous_vertex(p);
     glVertex3f(p.xw + tangents[i].x, p.yw + tangents[i].y, p.zw + tangents[i].z);
   }
   glEnd();

@@ -16,6 +16,7 @@
 #include "curves/parametrisation.h"
 #include "editor/callbacks.h"
 #include "editor/dispatcher.h"
+#include "editor/homogeneous.h"
 #include "editor/panel_rows.h"
 #include "editor/view.h"
 #include "export/cadl_export.h"
@@ -108,7 +109,7 @@ void draw_tangent_vectors() {
   glBegin(GL_LINES);
   for (int i = 0; i < point_count; ++i) {
     Vector3 tip = tip_of(points[i], tangents[i]);
-    glVertex4fv(&points[i].xw);
+    homogeneous_vertex(points[i]);
     glVertex3f(tip.x, tip.y, tip.z);
   }
   glEnd();
@@ -120,7 +121,7 @@ void draw_tangent_vectors() {
 void draw_handle(const HomogeneousPoint& end, const Vector3& tangent, GLuint name) {
   Vector3 tip = tip_of(end, tangent);
   glBegin(GL_LINES);
-  glVertex4fv(&end.xw);
+  homogeneous_vertex(end);
   glVertex3f(tip.x, tip.y, tip.z);
   glEnd();
   glLoadName(name);
@@ -160,7 +161,7 @@ void draw_ferguson_block() {
 
 bool is_handle(int name) { return name == PICK_FIRST_HANDLE || name == PICK_LAST_HANDLE; }
 
-// The end point a handle belongs to; the store must not be empty.
+// The end point a handle belongs to; the last one needs a non-empty store.
 const HomogeneousPoint& end_point_of(int handle) {
   return handle == PICK_FIRST_HANDLE ? points[0] : points[point_count - 1];
 }
@@ -204,11 +205,12 @@ void ferguson_show_picked(int picked) {
   selected_weight = 0.0f;
 }
 
-// A selected handle is marked at its tip, drawn or not; with no end point
-// left (all points deleted) there is nothing to mark.
+// A selected handle is marked at its tip, drawn or not. H_first reads the
+// store's first element, which keeps its point after "all"; an empty store
+// has no last point, so the last handle is then left unmarked.
 bool ferguson_mark_position(HomogeneousPoint* at) {
   if (is_handle(selected_point)) {
-    if (point_count == 0) return false;
+    if (selected_point == PICK_LAST_HANDLE && point_count == 0) return false;
     Vector3 tip = tip_of(end_point_of(selected_point), tangent_of(selected_point));
     *at = {tip.x, tip.y, tip.z, 1.0f};
     return true;

@@ -11,6 +11,7 @@
 #include "curves/hermite_arc.h"
 #include "editor/callbacks.h"
 #include "editor/dispatcher.h"
+#include "editor/homogeneous.h"
 #include "editor/panel_rows.h"
 #include "editor/view.h"
 #include "panel/glui.h"
@@ -62,7 +63,7 @@ const std::vector<PanelRow> hermite_arc_panel = [] {
 void draw_handle(int index) {
   glLoadName(index);
   glBegin(GL_POINTS);
-  glVertex4fv(&points[index].xw);
+  homogeneous_vertex(points[index]);
   glEnd();
 }
 
@@ -82,10 +83,7 @@ void draw_tangent_segments() {
   glLoadName(PICK_NAME_NONE);
   glColor3f(1, 1, 0);
   glBegin(GL_LINES);
-  glVertex4fv(&points[0].xw);
-  glVertex4fv(&points[1].xw);
-  glVertex4fv(&points[2].xw);
-  glVertex4fv(&points[3].xw);
+  for (int i = 0; i < HANDLE_COUNT; ++i) homogeneous_vertex(points[i]);
   glEnd();
 }
 

@@ -111,6 +111,21 @@ TEST(CatmullRomTangentsOnePoint, WritesNothing) {
 
 // --- The curve ----------------------------------------------------------------
 
+// Without a segment nothing before the store or past its points is read,
+// and no tangent (the store's tangents are NaN here): one point answers
+// itself, none the origin.
+TEST(CatmullRomCurveFewerThanTwoPoints, IsTheOnePointOrTheOrigin) {
+  for (float x : {0.0f, 0.5f, 1.0f, -2.0f, 7.25f}) {
+    SCOPED_TRACE(x);
+    Store one({at(1.5f, -2, 0.75f)});
+    one.install();
+    expect_equal(spline(x), position(one.p[0]));
+    Store none({});
+    none.install();
+    expect_equal(spline(x), {0, 0, 0});
+  }
+}
+
 TEST(CatmullRomCurve, PassesExactlyThroughEveryPoint) {
   for (float tension : {0.0f, 0.5f, 2.0f}) {
     std::vector<HomogeneousPoint> p;

@@ -50,6 +50,23 @@ TEST_F(FergusonDisplay, TangentVectorsRunFromEachPointInTheDataPointColour) {
   }
 }
 
+// A loaded point may carry a negative weight: the lines that start at the
+// stored point (tangent vector, handle line) start where it lies.
+TEST_F(FergusonDisplay, LinesFromAPointWithNegativeWeightStartWhereItLies) {
+  test::find_control<GLUI_Checkbox>(right_glui, "tangent vectors")->simulate_user_int(1);
+  show_curve = 1;
+  test::store_points({{-1, 0, 0, -2}, {1, 1, 0, 1}, {2, 0, 0, 1}});  // P_0 at (0.5, 0, 0)
+  first_condition_radio->simulate_user_int(5);                       // "clamped"
+  test::Capture frame = capture();
+  auto tangent_lines = test::vertices_in(frame, GL_LINE_TOKEN, 0.89f, 0.47f, 0.109f);
+  ASSERT_EQ(tangent_lines.size(), 6u);
+  expect_at(tangent_lines[0], 0.5f, 0);
+  expect_at(tangent_lines[2], 1, 1);
+  auto handle_line = test::vertices_in(frame, GL_LINE_TOKEN, 1, 0, 1);
+  ASSERT_EQ(handle_line.size(), 2u);
+  expect_at(handle_line[0], 0.5f, 0);
+}
+
 TEST_F(FergusonDisplay, TheCurveIsOneStripOfSubdivSamplesPerSegmentThroughEveryPoint) {
   show_curve = 1;
   test::find_control<GLUI_Spinner>(right_glui, "subdiv =")->simulate_user_int(12);

@@ -272,7 +272,9 @@ TEST_P(FergusonHandles, MovingTheEndPointCarriesItsHandleAlong) {
   expect_at(tips[0], moved.xw + t.x, moved.yw + t.y);
 }
 
-TEST_P(FergusonHandles, AfterAllPointsAreDeletedASelectedHandleMarksNothing) {
+// The first handle's tip needs only the store's first element, which keeps
+// P_0 after "all"; the last handle has no end point in an empty store.
+TEST_P(FergusonHandles, AfterAllPointsAreDeletedOnlyTheFirstHandleKeepsItsMark) {
   test::choose_mode(MODE_DELETE);
   test::click_left(tip_pixel().x, tip_pixel().y);
   ASSERT_EQ(selected_point, end().pick_name);
@@ -280,8 +282,19 @@ TEST_P(FergusonHandles, AfterAllPointsAreDeletedASelectedHandleMarksNothing) {
   EXPECT_EQ(point_count, 0);
   EXPECT_EQ(selected_point, end().pick_name) << "\"all\" keeps the selection";
   test::Capture frame = capture();
-  EXPECT_TRUE(test::captured_vertices(frame.buffer, GL_POINT_TOKEN).empty());
   for (float v : frame.buffer) EXPECT_TRUE(std::isfinite(v));
+  auto drawn = test::captured_vertices(frame.buffer, GL_POINT_TOKEN);
+  if (end().pick_name == PICK_LAST_HANDLE) {
+    EXPECT_TRUE(drawn.empty());
+    return;
+  }
+  ASSERT_EQ(drawn.size(), 1u) << "only the mark: no point, curve or handle is left";
+  EXPECT_TRUE(test::same_color(drawn[0], {0, 1, 0}));
+  expect_at(drawn[0], end().tip.x, end().tip.y);
+
+  show_points = 0;
+  EXPECT_TRUE(test::captured_vertices(capture().buffer, GL_POINT_TOKEN).empty())
+      << "the mark follows \"data points\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEnds, FergusonHandles, ::testing::Values(FIRST_END, LAST_END),

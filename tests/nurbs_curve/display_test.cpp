@@ -155,7 +155,11 @@ TEST_P(OrderAfterDelete, FollowsTheSumCappedByTheProgram) {
   delete_radio->simulate_user_int(DELETE_SELECTED);
   for (int i = 0; i < c.deletes; ++i) {
     click_on_point(1);
-    EXPECT_EQ(recompute_knots, 1) << "delete " << i;
+    // The delete requests a rebuild; the drawing that follows the selection
+    // pass in the same frame carries it out where the new count and order
+    // admit a vector, else the request waits.
+    bool rebuilt = knots_built_point_count == point_count && knots_built_order == order;
+    EXPECT_TRUE(rebuilt || recompute_knots == 1) << "delete " << i;
   }
   ASSERT_EQ(point_count, c.added - c.deletes);
   int which = member.program == &nurbs_program ? 0 : member.program == &bspline_program ? 1 : 2;
