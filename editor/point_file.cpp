@@ -4,17 +4,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <sstream>
 
 #include "editor/dispatcher.h"
 #include "editor/view.h"
 
 namespace {
-
-bool loads_as_plain_file(std::istream& in, std::string* reason) {
-  PointFileContents contents;
-  return parse_point_file(in, &contents, reason);
-}
 
 void load_points() {
   std::ifstream in;
@@ -30,10 +24,9 @@ void load_points() {
 
 }  // namespace
 
-void save_point_file_text(const std::string& text, PointFileCheck loads_back) {
-  std::istringstream written(text);
+void save_point_file_text(const std::string& text) {
   std::string reason;
-  if (!loads_back(written, &reason) || !write_file_atomically(point_file_name, text, &reason)) {
+  if (!write_file_atomically(point_file_name, text, &reason)) {
     report_point_file_refusal("not saved", reason);
   }
 }
@@ -66,6 +59,6 @@ void load_or_save_points() {
   if (file_load != 0) {
     load_points();
   } else {
-    save_point_file_text(format_point_file(points, point_count), loads_as_plain_file);
+    save_point_file_text(format_point_file(points, point_count));
   }
 }
