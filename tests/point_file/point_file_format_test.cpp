@@ -279,7 +279,7 @@ TEST(PointFileText, ClickedStoresSaveAndLoadBackAtAnyMagnitude) {
   auto next_float = [&state] {
     state = state * 1664525u + 1013904223u;
     const double unit = state / 4294967296.0;
-    return static_cast<float>((unit - 0.5) * std::pow(10.0, 12.0 * unit - 4));
+    return static_cast<float>((unit - 0.5) * std::pow(10.0, 42.0 * unit - 4));
   };
   std::vector<HomogeneousPoint> store;
   for (int i = 0; i < POINT_CAPACITY; ++i) store.push_back({next_float(), next_float(), next_float(), 1});
