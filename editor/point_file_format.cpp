@@ -194,8 +194,9 @@ bool make_savable_point(float x, float y, float z, float w, HomogeneousPoint* ou
 }
 
 // A point within a float's range whose quotients, rounded to six decimals
-// and back to floats, leave that range again (x near the largest float) is
-// refused here, so that every loaded store can be saved and loaded back.
+// and back to floats, leave that range again (x·w at the top of it, w above
+// 1) is refused here, so that every loaded store can be saved and loaded
+// back.
 bool read_point_fields(std::istream& in, int index, HomogeneousPoint* point,
                        std::string* reason) {
   const std::string label = point_label(index) + ": ";
