@@ -6,7 +6,7 @@
 #include "editor/callbacks.h"
 #include "editor/dispatcher.h"
 #include "editor/editor_state.h"
-#include "editor/homogeneous.h"
+#include "editor/point_file_format.h"
 #include "panel/glui.h"
 
 namespace {
@@ -67,9 +67,10 @@ void set_knot_value() {
 }
 
 // The selected point takes the typed position and weight W = coord_w,
-// unless a product with W does not fit a float.
+// unless a product with W does not fit a float or the point's saved line
+// would not load back (a W that prints as 0.000000 among them).
 void place_selected_from_fields() {
-  if (!make_homogeneous_point(coord_x, coord_y, coord_z, coord_w, &points[selected_point])) {
+  if (!make_savable_point(coord_x, coord_y, coord_z, coord_w, &points[selected_point])) {
     return;
   }
   request_rebuild();

@@ -6,6 +6,7 @@
 #include "bspline/bspline_state.h"
 #include "bspline/knots.h"
 #include "bspline/nurbs_eval.h"
+#include "editor/point_file_format.h"
 #include "panel/glui.h"
 
 const BsplineVariant* active_bspline_variant = nullptr;
@@ -30,11 +31,12 @@ void after_point_added(int index) {
   invalidate_display_lists();
 }
 
-// The knots do not depend on positions: no rebuild is requested.
+// The knots do not depend on positions: no rebuild is requested. A place
+// where the products with a large loaded weight leave a float's range (or
+// whose saved line would not load back) is not taken: the point stays.
 void place_keeping_weight(int index, const HomogeneousPoint& cursor) {
   if (!is_stored_point(index)) return;
-  const float w = points[index].w;
-  points[index] = {cursor.xw * w, cursor.yw * w, cursor.zw * w, w};
+  make_savable_point(cursor.xw, cursor.yw, cursor.zw, points[index].w, &points[index]);
 }
 
 // A miss passes 0, which the limits of "W:" raise to their lower end.

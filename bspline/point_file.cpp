@@ -13,11 +13,6 @@
 
 namespace {
 
-bool loads_as_bspline_file(std::istream& in, std::string* reason) {
-  BsplinePointFileContents contents;
-  return parse_point_file_bspline(in, &contents, reason);
-}
-
 void replace_points_and_order_limits(const BsplinePointFileContents& contents, int order_cap) {
   std::copy(contents.multiplicities, contents.multiplicities + contents.plain.count,
             multiplicities);
@@ -45,8 +40,7 @@ void load_or_save_points_bspline(int order_cap) {
   if (file_load != 0) {
     load_points_bspline(order_cap);
   } else {
-    save_point_file_text(format_point_file_bspline(points, multiplicities, point_count),
-                         loads_as_bspline_file);
+    save_point_file_text(format_point_file_bspline(points, multiplicities, point_count));
   }
 }
 

@@ -3,8 +3,8 @@
 #include "editor/callbacks.h"
 #include "editor/editor_state.h"
 #include "editor/frame.h"
-#include "editor/homogeneous.h"
 #include "editor/point_file.h"
+#include "editor/point_file_format.h"
 #include "editor/view.h"
 #include "panel/glui.h"
 
@@ -48,12 +48,13 @@ void reset_view() {
   translation[0] = translation[1] = translation[2] = 0.0f;
 }
 
-// A typed position whose products with the weight a float cannot hold is
-// not taken: the point could not be drawn.
+// A typed position is not taken when its products with the weight do not
+// fit a float (the point could not be drawn) or its saved line would not
+// load back.
 void set_selected_coordinates() {
   if (selected_point < 0 || selected_point >= point_count) return;
-  if (!make_homogeneous_point(coord_x, coord_y, coord_z, selected_weight,
-                              &points[selected_point])) {
+  if (!make_savable_point(coord_x, coord_y, coord_z, selected_weight,
+                          &points[selected_point])) {
     return;
   }
   fit_view_to_points(points, point_count);

@@ -4,18 +4,12 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <sstream>
 
 #include "editor/callbacks.h"
 #include "editor/dispatcher.h"
 #include "editor/view.h"
 
 namespace {
-
-bool loads_as_plain_file(std::istream& in, std::string* reason) {
-  PointFileContents contents;
-  return parse_point_file(in, &contents, reason);
-}
 
 void load_points() {
   std::ifstream in;
@@ -31,10 +25,9 @@ void load_points() {
 
 }  // namespace
 
-void save_point_file_text(const std::string& text, PointFileCheck loads_back) {
-  std::istringstream written(text);
+void save_point_file_text(const std::string& text) {
   std::string reason;
-  if (!loads_back(written, &reason) || !write_file_atomically(point_file_name, text, &reason)) {
+  if (!write_file_atomically(point_file_name, text, &reason)) {
     report_point_file_refusal("not saved", reason);
   }
 }
@@ -68,6 +61,6 @@ void load_or_save_points() {
   if (file_load != 0) {
     load_points();
   } else {
-    save_point_file_text(format_point_file(points, point_count), loads_as_plain_file);
+    save_point_file_text(format_point_file(points, point_count));
   }
 }

@@ -22,13 +22,9 @@ void replace_points_and_reset_view(const PointFileContents& contents);
 
 // --- Shared with the B-spline family's form ---------------------------------
 
-// Parses a whole file of one form, true when it is valid.
-using PointFileCheck = bool (*)(std::istream& in, std::string* reason);
-
-// Writes `text` over the point file, unless `loads_back` refuses it: a
-// store that its own file could not bring back (a weight that six decimals
-// print as 0, a quotient no float holds) is not written over a good file.
-void save_point_file_text(const std::string& text, PointFileCheck loads_back);
+// Writes `text` over the point file. The store's content is never a reason
+// to refuse: every point enters the store only if its line loads back.
+void save_point_file_text(const std::string& text);
 // Opens the point file for a load; false, with the refusal reported, when
 // it cannot be opened.
 bool open_point_file(std::ifstream* in);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 
 #include "editor/homogeneous.h"
 
@@ -153,9 +154,11 @@ bool read_point_count(std::istream& in, int* count, std::string* reason) {
   return true;
 }
 
-bool read_point_fields(std::istream& in, int index, HomogeneousPoint* point,
-                       std::string* reason) {
-  const std::string label = point_label(index) + ": ";
+namespace {
+
+// The point a line's four fields give, before it is asked to load back.
+bool read_fields_as_stored(std::istream& in, const std::string& label, HomogeneousPoint* point,
+                           std::string* reason) {
   float x, y, z, w;
   if (!read_float_field(in, label + "x", &x, reason) ||
       !read_float_field(in, label + "y", &y, reason) ||
@@ -163,12 +166,43 @@ bool read_point_fields(std::istream& in, int index, HomogeneousPoint* point,
       !read_float_field(in, label + "weight", &w, reason)) {
     return false;
   }
-  if (std::fabs(w) < POINT_FILE_WEIGHT_EPSILON) {
-    *reason = label + "weight is below 1e-9 in magnitude";
+  if (std::fabs(w) < POINT_FILE_SMALLEST_WEIGHT) {
+    *reason = label + "weight prints as 0.000000";
     return false;
   }
   if (!make_homogeneous_point(x, y, z, w, point)) {
     *reason = label + "coordinate times weight is out of range";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool point_loads_back(const HomogeneousPoint& point) {
+  std::istringstream line(format_point_fields(point));
+  HomogeneousPoint again;
+  std::string ignored;
+  return read_fields_as_stored(line, "", &again, &ignored);
+}
+
+bool make_savable_point(float x, float y, float z, float w, HomogeneousPoint* out) {
+  HomogeneousPoint made;
+  if (!make_homogeneous_point(x, y, z, w, &made) || !point_loads_back(made)) return false;
+  *out = made;
+  return true;
+}
+
+// A point within a float's range whose quotients, rounded to six decimals
+// and back to floats, leave that range again (x·w at the top of it, w above
+// 1) is refused here, so that every loaded store can be saved and loaded
+// back.
+bool read_point_fields(std::istream& in, int index, HomogeneousPoint* point,
+                       std::string* reason) {
+  const std::string label = point_label(index) + ": ";
+  if (!read_fields_as_stored(in, label, point, reason)) return false;
+  if (!point_loads_back(*point)) {
+    *reason = label + "coordinate would be saved out of range";
     return false;
   }
   return true;

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/view.h"
 
-// A weight smaller in magnitude has no Cartesian form that the file could
-// carry, so a file with such a weight is refused: the view fit's limit.
-constexpr float POINT_FILE_WEIGHT_EPSILON = FIT_WEIGHT_EPSILON;
+// "%f" prints a weight smaller in magnitude as 0.000000, which no load could
+// divide by, so a load refuses it. No float lies exactly at the bound, so
+// a float weight prints as a non-zero number exactly when it is not below.
+constexpr double POINT_FILE_SMALLEST_WEIGHT = 5e-7;
 // Longest field the reader takes. "%f" of the largest quotient of two
 // floats is under a hundred characters, so a longer field is no number.
 constexpr int POINT_FILE_MAX_FIELD_LENGTH = 256;
@@ -41,9 +41,18 @@ std::string format_point_file(const HomogeneousPoint* store, int count);
 // The count: a whole number from 0 to POINT_CAPACITY.
 bool read_point_count(std::istream& in, int* count, std::string* reason);
 // The four fields x y z w of the point with 0-based `index`, kept as
-// (x·w, y·w, z·w, w), each product stored in single precision.
+// (x·w, y·w, z·w, w), each product stored in single precision. Refused
+// unless the kept point loads back once saved (see point_loads_back).
 bool read_point_fields(std::istream& in, int index, HomogeneousPoint* point,
                        std::string* reason);
+// Whether the line a save writes for `point` loads again: its weight prints
+// as a non-zero number, and its quotients as printed read back as floats
+// whose products with the weight fit a float. Every way into the store
+// takes only such points, so a save never writes what a load refuses.
+bool point_loads_back(const HomogeneousPoint& point);
+// make_homogeneous_point for a point that enters the store: false, and
+// *out untouched, unless the point also loads back once saved.
+bool make_savable_point(float x, float y, float z, float w, HomogeneousPoint* out);
 // One whole-number field; `what` names it in the reason. Magnitudes beyond
 // a billion read as a billion, which every limit of the file refuses.
 bool read_int_field(std::istream& in, const std::string& what, int* value, std::string* reason);

@@ -110,7 +110,9 @@ TEST(BsplinePointFileText, RefusesEveryBrokenFileWithItsReason) {
       {"2\n1 2 3 1 1\n1 2 3 1 -4\n", "point 2: multiplicity is below 1"},
       {"1\n1 2 3 1 99999999999999999999\n", "multiplicities sum above 50"},
       {"3\n1 2 3 1 20\n4 5 6 1 20\n7 8 9 1 11\n", "multiplicities sum above 50"},
-      {"1\n1 2 3 0 1\n", "point 1: weight is below 1e-9 in magnitude"},
+      {"1\n1 2 3 0 1\n", "point 1: weight prints as 0.000000"},
+      {"1\n1 2 3 4e-7 1\n", "point 1: weight prints as 0.000000"},
+      {"1\n1.95990019e+38 2 3 1.73622251 1\n", "point 1: coordinate would be saved out of range"},
       {"1\n1 nan 3 1 1\n", "point 1: y is not finite"},
       {"1\n1 2 3 1e39 1\n", "point 1: weight is not finite"},
       // The plain form: the second point's x is read as the first point's
@@ -124,6 +126,35 @@ TEST(BsplinePointFileText, RefusesEveryBrokenFileWithItsReason) {
     std::string reason;
     EXPECT_FALSE(parse(c.text, &contents, &reason));
     EXPECT_EQ(reason, c.reason);
+  }
+}
+
+// The family's points enter as the plain form's do: a weight at either side
+// of what prints as 0.000000, and the limits of the weight spinners. What a
+// load takes saves and loads back with its multiplicities, and the second
+// save of coordinates below 4 is the first one.
+TEST(BsplinePointFileText, EdgeWeightsSaveAndLoadBackWithTheirMultiplicities) {
+  struct Case {
+    const char* weight;
+    bool loads;
+  };
+  const Case cases[] = {{"1e-9", false}, {"4e-7", false},  {"5e-7", false},
+                        {"5.000001e-7", true}, {"1e-6", true}, {"0.00001", true},
+                        {"-2.5", true},  {"100", true},  {"1e30", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.weight);
+    const std::string file = std::string("2\n1.25 -3.5 0.333333 ") + c.weight +
+                             " 4\n-0.000001 2 3.999999 1 7\n";
+    BsplinePointFileContents loaded, again;
+    std::string reason;
+    ASSERT_EQ(parse(file, &loaded, &reason), c.loads) << reason;
+    if (!c.loads) continue;
+    const std::string first =
+        format_point_file_bspline(loaded.plain.points, loaded.multiplicities, 2);
+    ASSERT_TRUE(parse(first, &again, &reason)) << reason;
+    EXPECT_EQ(again.multiplicities[0], 4);
+    EXPECT_EQ(again.multiplicities[1], 7);
+    EXPECT_EQ(format_point_file_bspline(again.plain.points, again.multiplicities, 2), first);
   }
 }
 

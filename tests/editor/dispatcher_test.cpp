@@ -99,6 +99,23 @@ TEST_F(Dispatcher, TypedCoordinatesThatOverflowWithTheWeightAreNotTaken) {
   EXPECT_EQ(view_center.x, center.x) << "no refit";
 }
 
+// x·w fits a float, but x as the save prints it, read back and multiplied
+// by w again, does not: the store would save a file its load refuses.
+TEST_F(Dispatcher, TypedCoordinatesWhoseSavedLineWouldNotLoadBackAreNotTaken) {
+  add_points(2);
+  const float w = 1.73622251f;
+  points[1] = {points[1].xw * w, points[1].yw * w, points[1].zw * w, w};
+  invalidate_display_lists();
+  select(1);
+  ASSERT_EQ(selected_weight, w);
+  HomogeneousPoint before = points[1];
+  ASSERT_TRUE(coord_x_spinner->simulate_user_text("1.95990019e+38"));
+  EXPECT_EQ(points[1].xw, before.xw);
+  ASSERT_TRUE(coord_x_spinner->simulate_user_text("1.9599e+38"));
+  EXPECT_EQ(points[1].xw, static_cast<float>(1.9599e38f * static_cast<double>(w)))
+      << "a little lower is taken";
+}
+
 TEST_F(Dispatcher, TypedCoordinatesWithoutASelectionChangeNothing) {
   add_points(2);
   std::vector<HomogeneousPoint> before(points, points + 2);

@@ -1,8 +1,9 @@
 // fuzz-links: point_file_format
 // The plain point file's parser on arbitrary bytes as the file's contents.
 // An accepted file must hold a store that the editor can use: a count
-// within the store's room and only finite points with a usable weight, and
-// what a save then writes must parse again to the same count.
+// within the store's room and only finite points whose saved line loads
+// back; saving it and loading the saved text must keep the promises of
+// point_file_round_trip.h.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -10,13 +11,27 @@
 #include <string>
 
 #include "editor/point_file_format.h"
+#include "tests/fuzz/point_file_round_trip.h"
 
 namespace {
 
 bool usable(const HomogeneousPoint& p) {
   return std::isfinite(p.xw) && std::isfinite(p.yw) && std::isfinite(p.zw) &&
-         std::isfinite(p.w) && std::fabs(p.w) >= POINT_FILE_WEIGHT_EPSILON;
+         std::isfinite(p.w) && std::fabs(p.w) >= POINT_FILE_SMALLEST_WEIGHT &&
+         point_loads_back(p);
 }
+
+bool parse_text(const std::string& text, PointFileContents* contents) {
+  std::istringstream in(text);
+  std::string reason;
+  return parse_point_file(in, contents, &reason);
+}
+
+std::string format_contents(const PointFileContents& contents) {
+  return format_point_file(contents.points, contents.count);
+}
+
+const PointFileContents& plain(const PointFileContents& contents) { return contents; }
 
 }  // namespace
 
@@ -32,8 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < contents.count; ++i) {
     if (!usable(contents.points[i])) std::abort();
   }
-  std::istringstream saved(format_point_file(contents.points, contents.count));
-  PointFileContents again;
-  if (parse_point_file(saved, &again, &reason) && again.count != contents.count) std::abort();
+  if (!fuzz::saves_and_loads_back(contents, plain, parse_text, format_contents)) std::abort();
   return 0;
 }

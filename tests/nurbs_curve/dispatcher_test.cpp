@@ -254,6 +254,24 @@ TEST_P(Dispatcher, TypedWThreeAppliesTheWeightAtTheTypedPosition) {
   EXPECT_EQ(recompute_knots, 1);
 }
 
+// The spinners' limits keep W at 0.00001 or more; should "W:" hold less,
+// a W that the save would print as 0.000000 is not taken, one just above
+// is, and so is a position whose saved line loads back.
+TEST_P(Dispatcher, ATypedWeightThatWouldPrintAsZeroIsNotTaken) {
+  add_spread_points(3);
+  test::choose_mode(MODE_SET_COORDINATES);
+  click_on_point(1);
+  ASSERT_EQ(selected_point, 1);
+  HomogeneousPoint before = points[1];
+  coord_w = 4e-7f;
+  bspline_control(ID_SET_COORD, *active_bspline_variant);
+  EXPECT_EQ(points[1].w, before.w);
+  EXPECT_EQ(points[1].xw, before.xw);
+  coord_w = 5.000001e-7f;
+  bspline_control(ID_SET_COORD, *active_bspline_variant);
+  EXPECT_EQ(points[1].w, 5.000001e-7f);
+}
+
 TEST_P(Dispatcher, TypedValuesWithoutASelectionChangeNothing) {
   add_spread_points(3);
   std::vector<HomogeneousPoint> before(points, points + 3);

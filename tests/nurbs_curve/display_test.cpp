@@ -3,6 +3,7 @@
 // marks; the point limit on the multiplicity sum; the order limits after
 // pick-deletes; drags keeping the weight; "W:" filled by picks.
 #include "bspline_fixture.h"
+#include "editor/point_file_format.h"
 
 namespace {
 
@@ -254,6 +255,28 @@ TEST_P(DragKeepsWeight, LiveAndAtTheDrop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AnimateOffAndOn, DragKeepsWeight, ::testing::Values(0, 1));
+
+// A loaded point of weight 1e38 at the origin: a drag multiplies the
+// cursor's coordinates by 1e38, beyond a float, so the point stays where it
+// was and the store still saves a file that loads.
+TEST(DragKeepsWeightInRange, APlaceWhoseProductsLeaveAFloatIsNotTaken) {
+  start(NURBS);
+  add_points({{0.3, 0.3}, {0.6, 0.6}});
+  points[1] = {0, 0, 0, 1e38f};
+  invalidate_display_lists();
+  test::choose_mode(MODE_REPOSITION);
+  checkbox("animate")->simulate_user_int(1);
+  test::run_frame();
+  test::press_left(px(0.5), py(0.5));
+  ASSERT_EQ(drag_index, 1);
+  on_motion(px(0.9), py(0.1));
+  test::release_left(px(0.9), py(0.1));
+  test::run_frame();
+  EXPECT_EQ(points[1].xw, 0.0f);
+  EXPECT_EQ(points[1].w, 1e38f);
+  EXPECT_TRUE(point_loads_back(points[1]));
+}
+
 
 TEST_F(NurbsDisplay, APickFillsWWithTheWeightAndAMissWithItsLowerLimit) {
   add_points({{0.3, 0.3}, {0.6, 0.6}});

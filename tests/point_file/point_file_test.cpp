@@ -248,7 +248,9 @@ TEST_F(PointFile, RefusedLoadChangesNothingAndSaysWhyOnOneLine) {
       {"field not a number", "2\n1 2 3 1\n4 five 6 1\n", false, "point 2: y is not a number"},
       {"field not finite", "1\n1 2 3 inf\n", false, "point 1: weight is not finite"},
       {"weight 0", "2\n1 2 3 1\n4 5 6 0.000000\n", false,
-       "point 2: weight is below 1e-9 in magnitude"},
+       "point 2: weight prints as 0.000000"},
+      {"weight that prints as 0", "1\n1 2 3 -4e-7\n", false,
+       "point 1: weight prints as 0.000000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -328,24 +330,37 @@ TEST_F(PointFile, SaveFailingPartWayKeepsTheOldFile) {
   EXPECT_EQ(folder_entries(), std::set<std::string>{"Bezier_curve"});
 }
 
-// A store that its own file could not bring back is not written over a
-// good file: a weight of 0, or one that six decimals print as 0.
-TEST_F(PointFile, SaveOfAStoreWithoutCartesianFormKeepsTheOldFile) {
-  struct Case {
-    HomogeneousPoint bad;
-    const char* reason;
-  };
-  const Case cases[] = {
-      {{1, 2, 3, 0}, "point 2: x is not finite"},
-      {{1e-7f, 2e-7f, 3e-7f, 1e-7f}, "point 2: weight is below 1e-9 in magnitude"},
-  };
-  write_file("Bezier_curve", OLD_FILE);
-  for (const Case& c : cases) {
-    set_store({{1, 2, 3, 1}, c.bad});
-    EXPECT_EQ(save(), std::string("Bezier_curve: not saved: ") + c.reason + "\n");
-    EXPECT_EQ(read_file("Bezier_curve"), OLD_FILE);
-    EXPECT_EQ(folder_entries(), std::set<std::string>{"Bezier_curve"});
-  }
-}
+// Points loaded with the smallest weight the file carries and others, one
+// of them given typed coordinates in "set coordinates": the save takes the
+// store as it is, and its file loads back to a store that saves the same
+// text. Nothing is printed on the way.
+TEST_F(PointFile, TypedCoordinatesAtTheWeightBoundSaveAndLoadBack) {
+  write_file("Bezier_curve",
+             "3\n1.25 0.5 0 0.000001\n-2 1 0.5 -3\n0.75 -1.5 0 5.000001e-7\n");
+  ASSERT_EQ(load(), "");
+  ASSERT_EQ(point_count, 3);
+  ASSERT_EQ(points[0].w, 1e-6f);
+  test::choose_mode(MODE_SET_COORDINATES);
+  const test::Pixel at = test::pixel_of(1.25f, 0.5f);
+  test::click_left(at.x, at.y);
+  ASSERT_EQ(selected_point, 0);
+  ASSERT_TRUE(coord_x_spinner->simulate_user_text("-1.5"));
+  ASSERT_TRUE(coord_y_spinner->simulate_user_text("2.1234567"));
+  EXPECT_EQ(points[0].w, 1e-6f) << "the typed point keeps its weight";
 
+  EXPECT_EQ(save(), "");
+  const std::string first = read_file("Bezier_curve");
+  EXPECT_EQ(first,
+            "3\n-1.500000 2.123457 0.000000 0.000001\n-2.000000 1.000000 0.500000 -3.000000\n"
+            "0.750000 -1.500000 0.000000 0.000001\n");
+  delete_choice = DELETE_ALL;
+  on_control(ID_DELETE_CHOICE);
+  EXPECT_EQ(load(), "");
+  ASSERT_EQ(point_count, 3);
+  const std::vector<HomogeneousPoint> loaded(points, points + 3);
+  EXPECT_EQ(save(), "");
+  EXPECT_EQ(read_file("Bezier_curve"), first);
+  EXPECT_EQ(load(), "");
+  EXPECT_EQ(0, std::memcmp(loaded.data(), points, sizeof(HomogeneousPoint) * 3));
+}
 }  // namespace
