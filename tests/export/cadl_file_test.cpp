@@ -123,9 +123,12 @@ TEST_P(CadlFileReplacement, CompleteExportReplacesOldFileAndLeavesNoTemporary) {
   EXPECT_EQ(entries(dir_), std::vector<std::string>{"kep.cdl"});
 }
 
-TEST_P(CadlFileReplacement, UnwritableDirectoryKeepsOldFile) {
+// A read-only folder alone no longer refuses an export (see the next
+// test): here the file is read-only too, as root's file is to the user.
+TEST_P(CadlFileReplacement, UnwritableDirectoryAndFileKeepOldFile) {
   const fs::path file = dir_ / "kep.cdl";
   test::write_file(file, old_content());
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec |
                             fs::perms::group_read | fs::perms::group_exec |
                             fs::perms::others_read | fs::perms::others_exec);
