@@ -70,4 +70,5 @@ click 1 620 357  # "save points" again
 saved() { [ "$(head -n 1 Bezier_curve)" = 3 ] && [ "$(wc -l <Bezier_curve)" -eq 4 ]; }
 poll_until 30 saved || fail "the writable file was not saved: $(cat Bezier_curve)"
 [ "$(stat -c %a Bezier_curve)" = 644 ] || fail "the saved file's mode: $(stat -c %a Bezier_curve)"
+[ "$(cat stdout.txt)" = "GLUI version: 2.36" ] || fail "standard output: $(cat stdout.txt)"
 echo "lagrange read-only files: ok"
