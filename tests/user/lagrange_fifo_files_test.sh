@@ -23,6 +23,12 @@ poll_until() {
   done
 }
 has_line() { grep -qxF "$1" stderr.txt; }
+# The FILE rollout is open once its "export CADL" button shows (where the
+# closed panel shows its background).
+rollout_open() {
+  screenshot rollout.png
+  near $(pixel rollout.png 695 357) 35 69 109
+}
 point_color="227 120 28"
 points_shown() {
   screenshot shown.png
@@ -32,6 +38,7 @@ points_shown() {
 mkfifo Bezier_curve kep.cdl.tmp
 start_program "$binary" "<P&Q mod.> Lagrange interpolation"
 click 1 600 340  # opens "FILE"
+poll_until 30 rollout_open || fail "the FILE rollout does not open"
 click 1 620 374  # "load points"
 poll_until 30 has_line "Bezier_curve: not loaded: cannot open (not a regular file)" ||
   fail "no refusal of the load: $(cat stderr.txt)"

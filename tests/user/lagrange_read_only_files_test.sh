@@ -24,6 +24,12 @@ poll_until() {
   done
 }
 has_line() { grep -qxF "$1" stderr.txt; }
+# The FILE rollout is open once its "export CADL" button shows (where the
+# closed panel shows its background).
+rollout_open() {
+  screenshot rollout.png
+  near $(pixel rollout.png 695 357) 35 69 109
+}
 
 # Root may write a read-only file, so the program runs as nobody, who owns
 # the folder and the files; a suite run without root runs it as itself.
@@ -47,10 +53,14 @@ start_program ./as_user "<P&Q mod.> Lagrange interpolation"
 [ "$(ps -o user= -p "$PROGRAM_PID")" = "$(id -un "${owner%%:*}")" ] || fail "not run as the user"
 point_color="227 120 28"
 for at in "100 300" "260 120" "450 330"; do click 1 $at; done
-screenshot clicked.png
-[ "$(count_color clicked.png 0 0 540 470 $point_color)" -ge 60 ] || fail "no points clicked"
+points_shown() {
+  screenshot clicked.png
+  [ "$(count_color clicked.png 0 0 540 470 $point_color)" -ge 60 ]
+}
+poll_until 30 points_shown || fail "no points clicked"
 
 click 1 600 340  # opens "FILE"
+poll_until 30 rollout_open || fail "the FILE rollout does not open"
 click 1 620 357  # "save points"
 poll_until 30 has_line "Bezier_curve: not saved: cannot open (Permission denied)" ||
   fail "no refusal of the save: $(cat stderr.txt)"
@@ -61,7 +71,7 @@ poll_until 30 has_line 'CADL export: cannot write "kep.cdl": Permission denied' 
 [ "$(cat Bezier_curve)" = "$old_points" ] || fail "Bezier_curve changed: $(cat Bezier_curve)"
 [ "$(cat kep.cdl)" = "$old_drawing" ] || fail "kep.cdl changed"
 [ "$(stat -c %a Bezier_curve) $(stat -c %a kep.cdl)" = "444 444" ] || fail "modes changed"
-[ "$(ls)" = "$(printf '%s\n' Bezier_curve as_user clicked.png kep.cdl stderr.txt stdout.txt)" ] ||
+[ "$(ls)" = "$(printf '%s\n' Bezier_curve as_user clicked.png kep.cdl rollout.png stderr.txt stdout.txt)" ] ||
   fail "the folder holds more: $(ls)"
 [ "$(wc -l <stderr.txt)" -eq 2 ] || fail "more than the two lines: $(cat stderr.txt)"
 
