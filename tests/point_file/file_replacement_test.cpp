@@ -90,6 +90,12 @@ const WriteCase WRITE_CASES[] = {
        fs::create_symlink("middle", name);
      },
      nullptr, "target", false},
+    {"a link to a read-only file is refused, naming the link", true, false,
+     [](const std::string& name) {
+       owned_old_file("target", 0444);
+       fs::create_symlink("target", name);
+     },
+     "Permission denied", "", false},
     {"a dangling link creates its target", true, false,
      [](const std::string& name) { fs::create_symlink("made_through_link", name); }, nullptr,
      "made_through_link", false},
