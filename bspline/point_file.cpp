@@ -1,7 +1,7 @@
 #include "bspline/point_file.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 
 #include "bspline/bspline_state.h"
 #include "bspline/knots.h"
@@ -23,7 +23,7 @@ void replace_points_and_order_limits(const BsplinePointFileContents& contents, i
 }
 
 void load_points_bspline(int order_cap) {
-  std::ifstream in;
+  std::istringstream in;
   if (!open_point_file(&in)) return;
   BsplinePointFileContents contents;
   std::string reason;

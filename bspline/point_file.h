@@ -1,8 +1,8 @@
 // The B-spline family's point file (see bspline/point_file_format.h) and
 // the start-point restore. A load replaces the store, the multiplicities,
 // the limits of "order:" and the view only when the whole file is valid; a
-// save replaces the old file only when the whole new one is written. A
-// refusal changes nothing and prints one line on standard error.
+// save replaces the old file as the plain form's save does. A refusal
+// changes nothing and prints one line on standard error.
 #pragma once
 
 #include "bspline/point_file_format.h"

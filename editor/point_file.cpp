@@ -1,9 +1,7 @@
 #include "editor/point_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
+#include <sstream>
 
 #include "editor/callbacks.h"
 #include "editor/dispatcher.h"
@@ -12,7 +10,7 @@
 namespace {
 
 void load_points() {
-  std::ifstream in;
+  std::istringstream in;
   if (!open_point_file(&in)) return;
   PointFileContents contents;
   std::string reason;
@@ -27,24 +25,18 @@ void load_points() {
 
 void save_point_file_text(const std::string& text) {
   std::string reason;
-  if (!write_file_atomically(point_file_name, text, &reason)) {
+  if (!write_point_file_text(point_file_name, text, &reason)) {
     report_point_file_refusal("not saved", reason);
   }
 }
 
-bool open_point_file(std::ifstream* in) {
-  // A folder opens for reading but yields no text.
-  std::error_code ignored;
-  if (std::filesystem::is_directory(point_file_name, ignored)) {
-    report_point_file_refusal("not loaded", "cannot open (is a directory)");
+bool open_point_file(std::istringstream* in) {
+  std::string text, reason;
+  if (!read_point_file_text(point_file_name, &text, &reason)) {
+    report_point_file_refusal("not loaded", reason);
     return false;
   }
-  in->open(point_file_name, std::ios::binary);
-  if (!in->is_open()) {
-    report_point_file_refusal("not loaded",
-                              std::string("cannot open (") + std::strerror(errno) + ")");
-    return false;
-  }
+  in->str(text);
   return true;
 }
 

@@ -1,20 +1,15 @@
 #include "editor/point_file_format.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <sstream>
 
 #include "editor/homogeneous.h"
+#include "files/text_file.h"
 
 namespace {
 
@@ -104,27 +99,6 @@ std::string formatted(const char* format, ...) {
   va_end(again);
   text.resize(text.size() - 1);
   return text;
-}
-
-std::string system_error(const char* what, int error) {
-  return std::string(what) + " (" + std::strerror(error) + ")";
-}
-
-mode_t current_umask() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return mask;
-}
-
-bool write_all(int fd, const std::string& text) {
-  size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -229,34 +203,17 @@ std::string format_point_file(const HomogeneousPoint* store, int count) {
   return text;
 }
 
-bool write_file_atomically(const char* file_name, const std::string& text, std::string* reason) {
-  std::string temporary = std::string(file_name) + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) {
-    *reason = system_error("cannot create a temporary file", errno);
-    return false;
-  }
-  // mkstemp creates the file private; the point file gets the mode that
-  // creating it directly would give.
-  fchmod(fd, 0666 & ~current_umask());
-  const char* failed = nullptr;
-  if (!write_all(fd, text)) {
-    failed = "cannot write";
-  } else if (fsync(fd) != 0) {
-    failed = "cannot flush";
-  }
-  int error = errno;
-  if (close(fd) != 0 && failed == nullptr) {
-    failed = "cannot write";
-    error = errno;
-  }
-  if (failed == nullptr && std::rename(temporary.c_str(), file_name) != 0) {
-    failed = "cannot replace the file";
-    error = errno;
-  }
-  if (failed == nullptr) return true;
-  unlink(temporary.c_str());
-  *reason = system_error(failed, error);
+bool write_point_file_text(const char* file_name, const std::string& text, std::string* reason) {
+  FileFailure failure;
+  if (replace_text_file(file_name, text, &failure)) return true;
+  *reason = describe_file_failure(failure);
+  return false;
+}
+
+bool read_point_file_text(const char* file_name, std::string* text, std::string* reason) {
+  FileFailure failure;
+  if (read_text_file(file_name, text, &failure)) return true;
+  *reason = describe_file_failure(failure);
   return false;
 }
 

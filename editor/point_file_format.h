@@ -61,9 +61,12 @@ std::string point_label(int index);
 // "x y z w" of one stored point, without the line end.
 std::string format_point_fields(const HomogeneousPoint& point);
 
-// Writes `text` to a temporary file in the directory of `file_name`, flushes
-// it to disk and renames it over `file_name`. On failure the old file is
-// left as it was, the temporary file is removed and *reason says why.
-bool write_file_atomically(const char* file_name, const std::string& text, std::string* reason);
+// Replaces the contents of `file_name` by `text` as files/text_file.h
+// describes (a refused or failed write leaves the old file as it was); false
+// with *reason "<step> (<cause>)".
+bool write_point_file_text(const char* file_name, const std::string& text, std::string* reason);
+// Reads the whole of `file_name`, a regular file, without ever waiting on a
+// FIFO or a device; false with *reason "<step> (<cause>)".
+bool read_point_file_text(const char* file_name, std::string* text, std::string* reason);
 // "<point_file_name>: <action>: <reason>" as one line on standard error.
 void report_point_file_refusal(const char* action, const std::string& reason);

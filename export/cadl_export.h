@@ -10,9 +10,9 @@ constexpr int CADL_INDEX_COLOR_VALUES = 1;  // one colour index
 // records per captured primitive, the fixed trailer. `value_count` is what
 // glRenderMode(GL_RENDER) returned (-1 after an overflow: header and
 // trailer only); nothing at or beyond it is read. Window x, y and depth are
-// multiplied by the three scale factors. The file is written beside its
-// final place and renamed over it only when complete, so a failed export
-// leaves the old file as it was and prints one line on standard error.
+// multiplied by the three scale factors. The file is replaced as
+// files/text_file.h describes, so a refused or failed export leaves the old
+// file as it was and prints one line on standard error.
 // The colour mode of the buffer's vertices is asked of the current GL
 // context, in which the capture was made.
 void write_cadl_file(const float* buffer, int value_count, const char* file_name,

@@ -109,8 +109,8 @@ void write_cadl_records_early(std::ostream& out, const float* buffer, int value_
 // mode, 1 in colour-index mode.
 int current_feedback_color_values();
 
-// Writes header, records and trailer into a file beside `file_name` and
-// renames it over `file_name` when complete; on failure removes it, leaves
-// `file_name` as it was and prints one line on standard error.
+// Forms header, records and trailer and puts them in place of the contents
+// of `file_name` as files/text_file.h describes; a refusal or failure
+// leaves `file_name` as it was and prints one line on standard error.
 void write_cadl_file_replacing(const char* file_name,
                                const std::function<void(std::ostream&)>& write_records);

@@ -268,8 +268,8 @@ TEST_F(BsplinePointFile, FailedSaveKeepsTheOldFile) {
   point_file_name = missing;
   set_store({{{1, 2, 3, 1}, 1}});
   EXPECT_EQ(run_point_file(0),
-            "no_such_folder/Bezier_curve: not saved: cannot create a temporary file (No such "
-            "file or directory)\n");
+            "no_such_folder/Bezier_curve: not saved: cannot open (No such file or "
+            "directory)\n");
   EXPECT_EQ(read_file("Bezier_curve"), old_file);
 }
 

@@ -15,7 +15,9 @@
 #include "bspline/bspline_curve/bspline_program.h"
 #include "bspline/bspline_curve_early/bspline_early_program.h"
 #include "bspline/nurbs_curve/nurbs_program.h"
+#include "bspline/dispatcher.h"
 #include "bspline/point_file.h"
+#include "tests/files/file_test_support.h"
 #include "tests/nurbs_curve/bspline_fixture.h"
 
 namespace {
@@ -128,6 +130,65 @@ TEST_P(BsplineProgramPointFile, RestoreAfterStartUpKeepsTheClickedPoints) {
   EXPECT_FLOAT_EQ(view_center.z, (low[2] + high[2]) / 2);
   const double dx = high[0] - low[0], dy = high[1] - low[1], dz = high[2] - low[2];
   EXPECT_NEAR(view_radius, std::sqrt(dx * dx + dy * dy + dz * dz) / 2, 1e-5 * view_radius);
+}
+
+// "save points" and "load points" through the program's own dispatcher
+// (id 505) treat what stands at "Bezier_curve" as the plain form's do: a
+// read-only file is refused although the folder is writable, a link is
+// followed and kept, and a FIFO is refused without waiting.
+TEST_P(BsplineProgramPointFile, TheFileIsReplacedOrRefusedAsOpeningItWould) {
+  struct Case {
+    const char* what;
+    int load;
+    void (*given)();
+    const char* printed;
+    const char* target_text;  // the text at "target" afterwards, if any
+  };
+  static const char OLD[] = "1\n9.000000 8.000000 7.000000 1.000000 2\n";
+  const Case cases[] = {
+      {"save over a read-only file", 0,
+       [] {
+         test::write_text("Bezier_curve", OLD);
+         test::give_to_unprivileged_user("Bezier_curve");
+         ASSERT_EQ(chmod("Bezier_curve", 0444), 0);
+       },
+       "Bezier_curve: not saved: cannot open (Permission denied)\n", nullptr},
+      {"save through a link", 0,
+       [] {
+         test::write_text("target", OLD);
+         test::give_to_unprivileged_user("target");
+         fs::create_symlink("target", "Bezier_curve");
+       },
+       "", "1\n1.000000 2.000000 3.000000 1.000000 2\n"},
+      {"load of a FIFO", 1, [] { ASSERT_EQ(mkfifo("Bezier_curve", 0666), 0); },
+       "Bezier_curve: not loaded: cannot open (not a regular file)\n", nullptr},
+      {"save over a FIFO", 0, [] { ASSERT_EQ(mkfifo("Bezier_curve", 0666), 0); },
+       "Bezier_curve: not saved: cannot open (not a regular file)\n", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    test::give_to_unprivileged_user(".");
+    ASSERT_EQ(chmod(".", 0755), 0);
+    c.given();
+    test::store_points({{1, 2, 3, 1}});
+    multiplicities[0] = 2;
+    const test::FolderRecord before = test::record_folder(".");
+    testing::internal::CaptureStderr();
+    test::run_step(true, [&] {
+      file_load = c.load;
+      bspline_control(ID_POINT_FILE, *GetParam().variant);
+    });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.printed);
+    EXPECT_EQ(point_count, 1);
+    EXPECT_EQ(points[0].xw, 1.0f) << "the store stays";
+    if (c.target_text == nullptr) {
+      EXPECT_EQ(test::folder_differences(before, test::record_folder(".")), "");
+    } else {
+      EXPECT_EQ(test::file_text("target"), c.target_text);
+      EXPECT_TRUE(fs::is_symlink("Bezier_curve"));
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Family, BsplineProgramPointFile, ::testing::ValuesIn(PROGRAMS),

@@ -288,8 +288,8 @@ TEST_F(PointFile, SaveIntoAMissingOrFileFolderCreatesNothing) {
   };
   write_file("plain_file", "not a folder");
   const Case cases[] = {
-      {"no_such_folder/Bezier_curve", "cannot create a temporary file (No such file or directory)"},
-      {"plain_file/Bezier_curve", "cannot create a temporary file (Not a directory)"},
+      {"no_such_folder/Bezier_curve", "cannot open (No such file or directory)"},
+      {"plain_file/Bezier_curve", "cannot open (Not a directory)"},
   };
   static char name_buffer[64];
   for (const Case& c : cases) {
@@ -306,7 +306,7 @@ TEST_F(PointFile, SaveIntoAMissingOrFileFolderCreatesNothing) {
 TEST_F(PointFile, SaveOverAFolderLeavesItAndNoTemporaryFile) {
   fs::create_directory("Bezier_curve");
   set_store({{1, 2, 3, 1}});
-  EXPECT_EQ(save(), "Bezier_curve: not saved: cannot replace the file (Is a directory)\n");
+  EXPECT_EQ(save(), "Bezier_curve: not saved: cannot open (is a directory)\n");
   EXPECT_TRUE(fs::is_directory("Bezier_curve"));
   EXPECT_EQ(folder_entries(), std::set<std::string>{"Bezier_curve"});
 }
