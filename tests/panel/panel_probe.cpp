@@ -14,12 +14,20 @@
 //                                   spline program's, in a W x H window
 //   panel_probe ferguson_open W H   the same with its nested rollouts
 //                                   enabled and open, taller than the window
+//   panel_probe batch               a checkbox, a float spinner "X:" and a
+//                                   button "Mark" beside a drawing that
+//                                   takes HEAVY_FRAME_MS a frame, as a heavy
+//                                   scene does, so that input piles up
+//                                   between two frames; its callbacks print
+//                                   "callback ID box=B x=X"
 #include <GL/freeglut.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include <unistd.h>
 
 #include "panel/glui.h"
 
@@ -42,7 +50,12 @@ void on_control(int id) {
   std::fflush(stdout);
 }
 
+// The drawing of the batch mode takes this long, whatever the machine.
+constexpr int HEAVY_FRAME_MS = 150;
+bool heavy = false;
+
 void on_display() {
+  if (heavy) usleep(HEAVY_FRAME_MS * 1000);
   glClearColor(0.1f, 0.3f, 0.2f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   glutSwapBuffers();
@@ -126,6 +139,25 @@ void build_click_panel() {
                               on_control);
   right->add_button("Press me", 7, on_control);
   right->add_button("Quit", 0, quit);
+  right->set_main_gfx_window(main_window);
+}
+
+int batch_box = 0;
+float batch_x = -6.5f;
+
+void on_batch_control(int id) {
+  std::printf("callback %d box=%d x=%g\n", id, batch_box, batch_x);
+  std::fflush(stdout);
+}
+
+void build_batch_panel() {
+  GLUI* right = GLUI_Master.create_glui_subwindow(main_window, GLUI_SUBWINDOW_RIGHT);
+  right->add_checkbox_to_panel(nullptr, "axes", &batch_box, 11, on_batch_control);
+  right->add_statictext_to_panel(nullptr, "elsewhere");
+  right->add_spinner_to_panel(nullptr, "X:", GLUI_SPINNER_FLOAT, &batch_x, 503,
+                              on_batch_control)
+      ->set_alignment(GLUI_ALIGN_RIGHT);
+  right->add_button("Mark", 20, on_batch_control);
   right->set_main_gfx_window(main_window);
 }
 
@@ -226,8 +258,11 @@ int main(int argc, char** argv) {
   GLUI_Master.set_glutReshapeFunc(on_reshape);
   GLUI_Master.set_glutKeyboardFunc(on_key);
   GLUI_Master.set_glutSpecialFunc(nullptr);
+  heavy = argc >= 2 && std::strcmp(argv[1], "batch") == 0;
   if (ferguson) {
     build_ferguson_panel(open_nested);
+  } else if (heavy) {
+    build_batch_panel();
   } else {
     build_click_panel();
   }

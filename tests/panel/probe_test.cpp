@@ -222,6 +222,44 @@ TEST(PanelProbe, TheScreenshotShowsThePanelsAndTheChosenRadioButton) {
   }
 }
 
+// The callback lines between two clicks on "Mark".
+std::vector<std::vector<std::string>> steps_between_marks(const ProbeRun& run) {
+  std::vector<std::vector<std::string>> steps(1);
+  for (const std::string& l : run.lines) {
+    if (l.rfind("callback 20 ", 0) == 0) {
+      steps.emplace_back();
+    } else if (l.rfind("callback", 0) == 0) {
+      steps.back().push_back(l);
+    }
+  }
+  return steps;
+}
+
+// The drawing takes 150 ms a frame, so each batch of xdotool arrives
+// between two frames of the panel.
+TEST(PanelProbe, EveryClickOfABatchCountsBesideAHeavyDrawing) {
+  ProbeRun run = run_probe("batch", "1024x768x24");
+  ASSERT_EQ(run.status, 0) << joined(run);
+  auto steps = steps_between_marks(run);
+  ASSERT_EQ(steps.size(), 7u) << joined(run);
+  using Lines = std::vector<std::string>;
+  // Four clicks 5 ms apart: four changes, the box ends unticked.
+  EXPECT_EQ(steps[0], (Lines{"callback 11 box=1 x=-6.5", "callback 11 box=0 x=-6.5",
+                             "callback 11 box=1 x=-6.5", "callback 11 box=0 x=-6.5"}))
+      << joined(run);
+  EXPECT_EQ(steps[1], (Lines{"callback 11 box=1 x=-6.5", "callback 11 box=0 x=-6.5",
+                             "callback 11 box=1 x=-6.5"}))
+      << joined(run);
+  // A release with the pointer moving off the control, or out of the
+  // panel, within milliseconds: still a click each.
+  EXPECT_EQ(steps[2], (Lines{"callback 11 box=0 x=-6.5"})) << joined(run);
+  EXPECT_EQ(steps[3], (Lines{"callback 11 box=1 x=-6.5"})) << joined(run);
+  // "9" then Escape: no callback; "7" then Enter: applied.
+  EXPECT_EQ(steps[4], Lines{}) << joined(run);
+  EXPECT_EQ(steps[5], (Lines{"callback 503 box=1 x=7"})) << joined(run);
+  EXPECT_EQ(steps[6], Lines{}) << joined(run);
+}
+
 // ------------------------------------------------ the largest panel's layout
 
 // A right panel built like the Ferguson spline program's: at both window
