@@ -20,8 +20,10 @@ namespace {
 
 // Narrowest width of a spinner's text field, enough for "-1234.56".
 constexpr float SPINNER_FIELD_WIDTH = 70.0f;
-// Width of the up/down arrows beside a spinner's field.
+// Width of the up/down arrows beside a spinner's field, and the gap between
+// them: narrow, so that "spinner speed:" keeps room for its whole value.
 constexpr float SPINNER_ARROW_WIDTH = 12.0f;
+constexpr float SPINNER_ARROW_GAP = 1.0f;
 // A click on a spinner's arrows steps as a drag of this many pixels.
 constexpr float ARROW_CLICK_PIXELS = 1.0f;
 // Below this speed an int spinner's arrow step is taken as one unit.
@@ -136,7 +138,7 @@ struct GLUI_Painter {
     const ImGuiStyle& style = ImGui::GetStyle();
     float label_w = text_width(c->label_);
     float label_part = label_w > 0 ? label_w + style.ItemInnerSpacing.x : 0.0f;
-    float arrows_part = style.ItemInnerSpacing.x + SPINNER_ARROW_WIDTH;
+    float arrows_part = SPINNER_ARROW_GAP + SPINNER_ARROW_WIDTH;
     float field_w = spinner_field_width(c, label_part + arrows_part);
     align_item(c->alignment_, label_part + field_w + arrows_part);
     if (label_w > 0) {
@@ -162,7 +164,7 @@ struct GLUI_Painter {
     c->editing_ = ImGui::IsItemActive();
     if (c->editing_) GLUI_Access::impl(c->glui_)->text_field_active = true;
     if (edited) c->simulate_user_text(c->edit_buffer_);
-    ImGui::SameLine(0.0f, style.ItemInnerSpacing.x);
+    ImGui::SameLine(0.0f, SPINNER_ARROW_GAP);
     spinner_arrows(c);
   }
 
@@ -187,7 +189,7 @@ struct GLUI_Painter {
   // usual field.
   static float spinner_field_width(const GLUI_Spinner* c, float beside) {
     float needed = text_width(widest_value_text(c)) +
-                   2.0f * ImGui::GetStyle().FramePadding.x + 1.0f;
+                   2.0f * ImGui::GetStyle().FramePadding.x;
     float room = ImGui::GetContentRegionAvail().x - beside;
     return std::max(SPINNER_FIELD_WIDTH, std::min(needed, std::floor(room)));
   }

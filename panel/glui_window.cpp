@@ -296,7 +296,7 @@ void set_compact_style() {
   style.ItemSpacing = ImVec2(4, 2);
   style.ItemInnerSpacing = ImVec2(4, 2);
   style.IndentSpacing = 10;
-  style.ScrollbarSize = 10;
+  style.ScrollbarSize = 8;
   style.WindowRounding = 0;
   style.WindowBorderSize = 0;
 }

@@ -7,6 +7,7 @@
 #        drive_probe.sh PROBE OUT_DIR batch
 #        drive_probe.sh PROBE OUT_DIR ferguson WIDTH HEIGHT
 #        drive_probe.sh PROBE OUT_DIR ferguson_open WIDTH HEIGHT
+#        drive_probe.sh PROBE OUT_DIR widest WIDTH HEIGHT
 set -uo pipefail
 
 probe=$1 out=$2 mode=$3
@@ -64,7 +65,7 @@ finish() {
 
 wait_for '^ready 1$' || { finish; exit 1; }
 
-if [ "$mode" = ferguson ]; then
+if [ "$mode" = ferguson ] || [ "$mode" = widest ]; then
   import -window root "$out/shot.png"
   finish
   exit 0
