@@ -37,6 +37,13 @@ Point field_of(const GLUI_Spinner* s) {
   return {x + w / 2, y + h / 2};
 }
 
+// A key of a test batch: a character or a GLUT special key.
+struct PanelKey {
+  int code;
+  bool special = false;
+  int modifiers = 0;
+};
+
 std::string keys_seen;
 void program_key(unsigned char key, int, int) { keys_seen += static_cast<char>(key); }
 
@@ -184,6 +191,41 @@ TEST_F(InputQueue, AClickTypedTextAndEnterInOneBatchApplyTheText) {
   EXPECT_EQ(keys_seen, "") << "the keys went to the field";
   ASSERT_TRUE(draw_frames(panel));
   EXPECT_EQ(s->drawn_text(), "2.5");
+}
+
+// Editing keys of one batch keep their order and modifiers: ctrl+a (GLUT's
+// code 1 with ctrl held) selects all, Home moves to the start.
+TEST_F(InputQueue, EditingKeysAndModifiersOfABatchApplyInOrder) {
+  struct Case {
+    const char* name;
+    std::vector<PanelKey> keys;
+    float expected;
+  };
+  const Case cases[] = {
+      {"select all, retype", {{'1'}, {'2'}, {1, false, GLUT_ACTIVE_CTRL}, {'5'}}, 5.0f},
+      {"Home, a sign", {{'1'}, {'2'}, {GLUT_KEY_HOME, true}, {'-'}}, -12.0f},
+      {"Backspace", {{'1'}, {'2'}, {8}, {'7'}}, 17.0f},
+  };
+  float value = 0.5f;
+  GLUI_Spinner* s = panel->add_spinner_to_panel(nullptr, "value:", GLUI_SPINNER_FLOAT, &value, 9, record);
+  lay_out();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    click(field_of(s));
+    for (const PanelKey& k : c.keys) {
+      if (k.special) {
+        panel->simulate_special_key(k.code, true, k.modifiers);
+        panel->simulate_special_key(k.code, false, k.modifiers);
+      } else {
+        panel->simulate_key(static_cast<unsigned char>(k.code), true, k.modifiers);
+        panel->simulate_key(static_cast<unsigned char>(k.code), false, k.modifiers);
+      }
+    }
+    key('\r');
+    one_display();
+    EXPECT_EQ(value, c.expected);
+  }
+  EXPECT_EQ(keys_seen, "");
 }
 
 // Keys go where the events before them leave the keyboard: into a field
