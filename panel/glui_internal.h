@@ -60,8 +60,8 @@ struct GLUI::Impl {
   bool text_field_active = false;  // set by the painter during a frame
 
   void queue_input(const PanelInput& event);
-  // Applies queued events for one frame; false when none was waiting.
-  bool feed_input();
+  // Applies the queued events of one frame.
+  void feed_input();
   // One ImGui frame (new frame, the controls, render), not yet shown.
   void run_frame();
   void draw_frame();

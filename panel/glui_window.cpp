@@ -1,9 +1,9 @@
 // Panel subwindows: creation of the controls, the GLUT subwindow with its
-// own ImGui context, its frame and input forwarders, the layout of the
+// own ImGui context, its input queue and frames, the layout of the
 // subwindows in the main window, and the master's wrapped callbacks.
 //
-// Sections: master state | layout | input forwarders | frame |
-// GLUI members | master members
+// Sections: master state | layout | input forwarders | input feeding |
+// frame | GLUI members | master members
 #include <GL/freeglut.h>
 #include <imgui.h>
 #include <backends/imgui_impl_glut.h>
@@ -320,9 +320,9 @@ void GLUI::Impl::queue_input(const PanelInput& event) {
 // in a frame of its own. A release waits for the next frame when the
 // pointer moved in this one: a drag sees its last move with the button
 // still down, and a click is not taken for a release elsewhere.
-bool GLUI::Impl::feed_input() {
+void GLUI::Impl::feed_input() {
   ImGuiIO& io = ImGui::GetIO();
-  bool fed = false, moved = false;
+  bool moved = false;
   while (!input.empty()) {
     const PanelInput e = input.front();
     const ImVec2 at(static_cast<float>(e.x), static_cast<float>(e.y));
@@ -340,42 +340,39 @@ bool GLUI::Impl::feed_input() {
         input.pop_front();
         drop_focus = true;
         io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
-        return true;
+        return;
       case PanelInput::BUTTON: {
         int b = imgui_button(e.code);
         if (b < 0 || io.MouseDown[b] == e.down) break;  // nothing ImGui would see
         if (!e.down && (moved || io.MousePos.x != at.x || io.MousePos.y != at.y)) {
           if (!moved) io.MousePos = at;  // the release comes next frame, here
-          return true;
+          return;
         }
         input.pop_front();
         io.MousePos = at;
         io.MouseDown[b] = e.down;
-        return true;
+        return;
       }
       case PanelInput::KEY:
       case PanelInput::SPECIAL_KEY:
         if (e.down && !wants_text) {
           input.pop_front();
           forward_to_program(main_gfx_window, e);  // may end the process
-          fed = true;
           continue;
         }
         if (e.down) {
           input.pop_front();
           press_key(io, e);
-          return true;
+          return;
         }
         if (release_key(io, e)) {
           input.pop_front();
-          return true;
+          return;
         }
         break;
     }
     input.pop_front();
-    fed = true;
   }
-  return fed || moved;
 }
 
 // One ImGui frame in this panel's context: a window that fills the
