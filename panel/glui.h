@@ -9,6 +9,10 @@
 //  - A change made by the program (set_int_val, set_float_val, set_text,
 //    enable, disable, new limits) never calls a callback.
 //  - Every frame a panel shows the current value of each live variable.
+//  - Every press and release counts, in the order it came, also when many
+//    arrive between two frames of a busy program.
+//  - A spinner's typed text is applied by Enter, Tab or the pointer leaving
+//    the panel; Escape drops it (no callback) and the field shows the value.
 //
 // The simulate_* members are test entries: they run exactly the path that a
 // real user change runs. The programs never call them.
