@@ -11,7 +11,7 @@
 //  - Every frame a panel shows the current value of each live variable.
 //  - Every press and release counts, in the order it came, also when many
 //    arrive between two frames of a busy program.
-//  - A spinner's typed text is applied by Enter, Tab or the pointer leaving
+//  - A spinner's typed text is applied by Enter or by the pointer leaving
 //    the panel; Escape drops it (no callback) and the field shows the value.
 //
 // The simulate_* members are test entries: they run exactly the path that a

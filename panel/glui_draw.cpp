@@ -130,8 +130,8 @@ struct GLUI_Painter {
   }
 
   // Label, text field, arrows. The field shows the live value except while
-  // the user edits it; the typed text is applied when the edit ends (Enter,
-  // Tab or focus loss) and refused when it is not a finite number. Escape
+  // the user edits it; the typed text is applied when the edit ends (Enter
+  // or focus loss) and refused when it is not a finite number. Escape
   // ends the edit without applying it: the field shows the live value again
   // and the callback does not run.
   static void spinner(GLUI_Spinner* c) {
