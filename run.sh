@@ -3,7 +3,7 @@
 # Usage: ./run.sh [PROGRAM]   (default ferguson_spline)
 #        ./run.sh --list
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 programs=(
   ferguson_spline ferguson_spline_early
@@ -20,6 +20,31 @@ list_programs() {
   done
 }
 
+# Ninja's lines of a build that has nothing to do.
+NOTHING_BUILT='Re-checking globbed directories|^ninja: no work to do'
+
+# build_quietly COMMAND...: runs a build step so that a build with nothing
+# to do prints nothing: its other lines (a real build's progress, a
+# failure's messages) go to standard error as they come, so standard output
+# keeps only the program's version line. Returns the step's status.
+build_quietly() {
+  local status=0
+  "$@" 2>&1 | awk -v skip="$NOTHING_BUILT" '$0 !~ skip { print; fflush() }' >&2 || status=$?
+  return "$status"
+}
+
+# configure_quietly COMMAND...: runs a configure step silently; its output
+# is shown (on standard error) only when it fails.
+configure_quietly() {
+  local output status=0
+  output=$("$@" 2>&1) || status=$?
+  [ "$status" -eq 0 ] || printf '%s\n' "$output" >&2
+  return "$status"
+}
+
+# Sourced (by its test), the script only defines its functions.
+[ "${BASH_SOURCE[0]}" = "$0" ] || return 0
+
 if [ "${1:-}" = --list ]; then list_programs; exit 0; fi
 program=${1:-ferguson_spline}
 
@@ -32,7 +57,10 @@ if [ $known -eq 0 ]; then
 fi
 
 "$here/scripts/install-deps.sh"
-(cd "$here" && cmake --preset release >/dev/null && cmake --build --preset release)
+(cd "$here" && configure_quietly cmake --preset release) ||
+  { echo "run.sh: configuring the build failed" >&2; exit 1; }
+(cd "$here" && build_quietly cmake --build --preset release) ||
+  { echo "run.sh: the build failed" >&2; exit 1; }
 
 if [ ! -x "$bin_dir/$program" ]; then
   echo "run.sh: '$program' is not built yet" >&2

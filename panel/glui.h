@@ -9,6 +9,10 @@
 //  - A change made by the program (set_int_val, set_float_val, set_text,
 //    enable, disable, new limits) never calls a callback.
 //  - Every frame a panel shows the current value of each live variable.
+//  - Every press and release counts, in the order it came, also when many
+//    arrive between two frames of a busy program.
+//  - A spinner's typed text is applied by Enter or by the pointer leaving
+//    the panel; Escape drops it (no callback) and the field shows the value.
 //
 // The simulate_* members are test entries: they run exactly the path that a
 // real user change runs. The programs never call them.
@@ -240,6 +244,12 @@ class GLUI_Spinner : public GLUI_Control {
   void simulate_user_float(float value);
   void simulate_user_drag(float pixels);
 
+  // What the last frame drew: the width in pixels of drawn_text() in the
+  // panel's font, and the part of the field that shows text (the field less
+  // its margins), in the pixels of the panel subwindow; zero while hidden.
+  int drawn_text_width() const { return drawn_text_width_; }
+  void get_drawn_text_area(int* x, int* y, int* w, int* h) const;
+
  protected:
   GLUI_Spinner(GLUI* glui, GLUI_Panel* parent, const char* label,
                int data_type, void* live_var, int id, GLUI_CB callback);
@@ -262,6 +272,8 @@ class GLUI_Spinner : public GLUI_Control {
   char edit_buffer_[64] = {};
   double drag_start_ = 0.0;
   bool drag_moved_ = false;
+  int drawn_text_width_ = 0;
+  int text_area_x_ = 0, text_area_y_ = 0, text_area_w_ = 0, text_area_h_ = 0;
   friend class GLUI;
   friend struct GLUI_Painter;
 };
@@ -387,6 +399,18 @@ class GLUI {
   // Draws one frame of the panel at once, as its display callback does.
   // For tests: GLUT skips the display of a window that others cover.
   void redraw_now();
+
+  // Test entries: input as GLUT delivers it to the panel's subwindow
+  // (GLUT's button, state and key codes; pixels of the subwindow, origin at
+  // the top left). It joins the queue of real input, and the next frames
+  // feed it to the controls exactly as they feed real input.
+  void simulate_mouse_button(int glut_button, int glut_state, int x, int y);
+  void simulate_mouse_motion(int x, int y);
+  void simulate_pointer_leave();
+  void simulate_key(unsigned char key, bool down, int glut_modifiers = 0);
+  void simulate_special_key(int glut_key, bool down, int glut_modifiers = 0);
+  // Input events not yet fed to the controls.
+  int queued_input() const;
 
   struct Impl;  // internal state, defined in panel/glui_internal.h
 

@@ -237,6 +237,13 @@ void GLUI_Spinner::set_float_limits(float low, float high, int limit_type) {
 
 void GLUI_Spinner::set_speed(float speed) { speed_ = speed; }
 
+void GLUI_Spinner::get_drawn_text_area(int* x, int* y, int* w, int* h) const {
+  if (x) *x = text_area_x_;
+  if (y) *y = text_area_y_;
+  if (w) *w = text_area_w_;
+  if (h) *h = text_area_h_;
+}
+
 void GLUI_Spinner::apply_user_value(double value) {
   if (!enabled() || !std::isfinite(value)) return;
   double limited = clamped(value);

@@ -8,6 +8,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -17,10 +18,12 @@
 
 namespace {
 
-// Width of a spinner's text field, enough for "-1234.56" or "1e-05".
+// Narrowest width of a spinner's text field, enough for "-1234.56".
 constexpr float SPINNER_FIELD_WIDTH = 70.0f;
-// Width of the up/down arrows beside a spinner's field.
+// Width of the up/down arrows beside a spinner's field, and the gap between
+// them: narrow, so that "spinner speed:" keeps room for its whole value.
 constexpr float SPINNER_ARROW_WIDTH = 12.0f;
+constexpr float SPINNER_ARROW_GAP = 1.0f;
 // A click on a spinner's arrows steps as a drag of this many pixels.
 constexpr float ARROW_CLICK_PIXELS = 1.0f;
 // Below this speed an int spinner's arrow step is taken as one unit.
@@ -128,35 +131,79 @@ struct GLUI_Painter {
 
   // Label, text field, arrows. The field shows the live value except while
   // the user edits it; the typed text is applied when the edit ends (Enter
-  // or focus loss) and refused when it is not a finite number.
+  // or focus loss) and refused when it is not a finite number. Escape
+  // ends the edit without applying it: the field shows the live value again
+  // and the callback does not run.
   static void spinner(GLUI_Spinner* c) {
     const ImGuiStyle& style = ImGui::GetStyle();
     float label_w = text_width(c->label_);
-    float width = SPINNER_FIELD_WIDTH + SPINNER_ARROW_WIDTH +
-                  style.ItemInnerSpacing.x +
-                  (label_w > 0 ? label_w + style.ItemInnerSpacing.x : 0.0f);
-    align_item(c->alignment_, width);
+    float label_part = label_w > 0 ? label_w + style.ItemInnerSpacing.x : 0.0f;
+    float arrows_part = SPINNER_ARROW_GAP + SPINNER_ARROW_WIDTH;
+    float field_w = spinner_field_width(c, label_part + arrows_part);
+    align_item(c->alignment_, label_part + field_w + arrows_part);
     if (label_w > 0) {
       ImGui::AlignTextToFramePadding();
       ImGui::TextUnformatted(c->label_.c_str());
       ImGui::SameLine(0.0f, style.ItemInnerSpacing.x);
     }
-    std::string shown = c->data_type_ == GLUI_SPINNER_INT
-                            ? std::to_string(c->get_int_val())
-                            : format_float(c->get_float_val());
+    std::string shown = shown_value(c);
     if (!c->editing_) {
       std::snprintf(c->edit_buffer_, sizeof c->edit_buffer_, "%s",
                     shown.c_str());
     }
     c->drawn_text_ = c->editing_ ? std::string(c->edit_buffer_) : shown;
-    ImGui::SetNextItemWidth(SPINNER_FIELD_WIDTH);
+    ImVec2 field_pos = ImGui::GetCursorScreenPos();
+    c->drawn_text_width_ = static_cast<int>(std::ceil(text_width(c->drawn_text_)));
+    store_text_area(c, field_pos, field_w);
+    ImGui::SetNextItemWidth(field_w);
     ImGui::InputText("##value", c->edit_buffer_, sizeof c->edit_buffer_,
                      ImGuiInputTextFlags_AutoSelectAll);
-    bool edited = ImGui::IsItemDeactivatedAfterEdit();
+    bool cancelled = ImGui::IsItemDeactivated() &&
+                     ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false);
+    bool edited = ImGui::IsItemDeactivatedAfterEdit() && !cancelled;
     c->editing_ = ImGui::IsItemActive();
+    if (c->editing_) GLUI_Access::impl(c->glui_)->text_field_active = true;
     if (edited) c->simulate_user_text(c->edit_buffer_);
-    ImGui::SameLine(0.0f, style.ItemInnerSpacing.x);
+    ImGui::SameLine(0.0f, SPINNER_ARROW_GAP);
     spinner_arrows(c);
+  }
+
+  static std::string shown_value(const GLUI_Spinner* c) {
+    return c->data_type_ == GLUI_SPINNER_INT ? std::to_string(c->get_int_val())
+                                             : format_float(c->get_float_val());
+  }
+
+  // The text of the widest value the spinner can show: any float may take
+  // nine digits with sign, point and exponent; an int takes the wider of
+  // its limits, or of the int range without limits.
+  static std::string widest_value_text(const GLUI_Spinner* c) {
+    if (c->data_type_ == GLUI_SPINNER_FLOAT) return "-1.17549435e-38";
+    if (!c->has_limits()) return std::to_string(INT_MIN);
+    std::string low = std::to_string(static_cast<int>(c->float_low_));
+    std::string high = std::to_string(static_cast<int>(c->float_high_));
+    return low.size() > high.size() ? low : high;
+  }
+
+  // Wide enough for the widest value where the row has room for it (the
+  // free room beside the label and the arrows), never narrower than the
+  // usual field.
+  static float spinner_field_width(const GLUI_Spinner* c, float beside) {
+    float needed = text_width(widest_value_text(c)) +
+                   2.0f * ImGui::GetStyle().FramePadding.x;
+    float room = ImGui::GetContentRegionAvail().x - beside;
+    return std::max(SPINNER_FIELD_WIDTH, std::min(needed, std::floor(room)));
+  }
+
+  // Where the field shows its text: the field less its frame padding.
+  static void store_text_area(GLUI_Spinner* c, ImVec2 field_pos, float field_w) {
+    const ImVec2 pad = ImGui::GetStyle().FramePadding;
+    ImVec2 min(field_pos.x + pad.x, field_pos.y + pad.y);
+    ImVec2 max(field_pos.x + field_w - pad.x,
+               field_pos.y + ImGui::GetFrameHeight() - pad.y);
+    c->text_area_x_ = static_cast<int>(std::ceil(min.x));
+    c->text_area_y_ = static_cast<int>(std::ceil(min.y));
+    c->text_area_w_ = static_cast<int>(std::floor(max.x)) - c->text_area_x_;
+    c->text_area_h_ = static_cast<int>(std::floor(max.y)) - c->text_area_y_;
   }
 
   // Dragging the arrows up or down moves the value by speed per pixel; a
@@ -364,6 +411,10 @@ struct GLUI_Painter {
 
   static void forget_rects(GLUI_Control* c) {
     c->drawn_x_ = c->drawn_y_ = c->drawn_w_ = c->drawn_h_ = 0;
+    if (auto* s = dynamic_cast<GLUI_Spinner*>(c)) {
+      s->text_area_x_ = s->text_area_y_ = s->text_area_w_ = s->text_area_h_ = 0;
+      s->drawn_text_width_ = 0;
+    }
     if (auto* p = dynamic_cast<GLUI_Panel*>(c)) {
       for (GLUI_Control* child : p->children_) forget_rects(child);
     }

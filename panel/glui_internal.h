@@ -2,6 +2,7 @@
 // panel subwindow and the sizes of the layout.
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "panel/glui.h"
@@ -18,6 +19,20 @@ constexpr int BOTTOM_PANEL_HEIGHT = 112;
 // press / release / deactivation sequence finishes without an idle loop.
 constexpr int SETTLE_FRAMES = 4;
 
+// Frames one display may run to drain the input queue; what is left waits
+// for the next display, so a flood of events cannot stall the window.
+constexpr int MAX_FRAMES_PER_DISPLAY = 64;
+
+// One input event of a panel's subwindow, as GLUT delivered it.
+struct PanelInput {
+  enum Kind { BUTTON, MOTION, WHEEL, LEAVE, KEY, SPECIAL_KEY };
+  Kind kind = MOTION;
+  int code = 0;       // GLUT button, character, special key, wheel direction
+  bool down = false;  // BUTTON, KEY, SPECIAL_KEY: pressed or released
+  int x = 0, y = 0;   // pointer position in the subwindow
+  int modifiers = 0;  // glutGetModifiers() of a key event
+};
+
 struct GLUI::Impl {
   int window = 0;          // the panel's GLUT subwindow
   int parent_window = 0;   // the main window it is docked in
@@ -31,16 +46,24 @@ struct GLUI::Impl {
   int frames_to_settle = 0;
   int x = 0, y = 0, w = 1, h = 1;  // placement in the parent, GLUT pixels
 
-  // ImGui 1.86 only sees the state of a button or key at NewFrame: a press
-  // and release delivered in one event batch would be lost. A release that
-  // arrives before a frame has seen its press is held back to the next one.
-  bool mouse_down_unseen[3] = {};
-  bool mouse_release_held[3] = {};
-  std::vector<int> keys_down_unseen;   // ImGui KeysDown indices
-  std::vector<int> key_releases_held;  // ImGui KeysDown indices
+  // ImGui 1.86 has no input queue: it sees only the state of a button or
+  // key at NewFrame, so two clicks (or a press and its release) that GLUT
+  // delivers between two frames would count once or not at all. The
+  // forwarders queue every event here; each ImGui frame takes the pointer
+  // moves and at most one press or release from the front, and a display
+  // runs frames until the queue is empty.
+  std::deque<PanelInput> input;
   bool drop_focus = false;   // the pointer left: end a text edit (applies it)
-  bool wants_text = false;   // a text field had the keyboard in the last frame
+  // A text field had the keyboard at the end of the last frame: keys go to
+  // it, else to the program's keyboard function.
+  bool wants_text = false;
+  bool text_field_active = false;  // set by the painter during a frame
 
+  void queue_input(const PanelInput& event);
+  // Applies the queued events of one frame.
+  void feed_input();
+  // One ImGui frame (new frame, the controls, render), not yet shown.
+  void run_frame();
   void draw_frame();
   void request_frames();
 

@@ -1,9 +1,9 @@
 // Panel subwindows: creation of the controls, the GLUT subwindow with its
-// own ImGui context, its frame and input forwarders, the layout of the
+// own ImGui context, its input queue and frames, the layout of the
 // subwindows in the main window, and the master's wrapped callbacks.
 //
-// Sections: master state | layout | input forwarders | frame |
-// GLUI members | master members
+// Sections: master state | layout | input forwarders | input feeding |
+// frame | GLUI members | master members
 #include <GL/freeglut.h>
 #include <imgui.h>
 #include <backends/imgui_impl_glut.h>
@@ -151,6 +151,62 @@ GLUI::Impl* current_panel() {
   return p;
 }
 
+void on_panel_mouse(int button, int state, int x, int y) {
+  if (GLUI::Impl* p = current_panel()) {
+    p->queue_input({PanelInput::BUTTON, button, state == GLUT_DOWN, x, y, 0});
+  }
+}
+
+void on_panel_motion(int x, int y) {
+  if (GLUI::Impl* p = current_panel()) {
+    p->queue_input({PanelInput::MOTION, 0, false, x, y, 0});
+  }
+}
+
+void on_panel_wheel(int, int direction, int x, int y) {
+  if (GLUI::Impl* p = current_panel()) {
+    p->queue_input({PanelInput::WHEEL, direction, false, x, y, 0});
+  }
+}
+
+void on_panel_entry(int state) {
+  GLUI::Impl* p = current_panel();
+  if (p == nullptr) return;
+  if (state == GLUT_LEFT) {
+    p->queue_input({PanelInput::LEAVE, 0, false, 0, 0, 0});
+  } else {
+    p->request_frames();
+  }
+}
+
+// Modifiers can only be read inside GLUT's input callbacks, so key events
+// carry them into the queue.
+void on_panel_key(unsigned char key, int x, int y) {
+  if (GLUI::Impl* p = current_panel()) {
+    p->queue_input({PanelInput::KEY, key, true, x, y, glutGetModifiers()});
+  }
+}
+
+void on_panel_key_up(unsigned char key, int x, int y) {
+  if (GLUI::Impl* p = current_panel()) {
+    p->queue_input({PanelInput::KEY, key, false, x, y, glutGetModifiers()});
+  }
+}
+
+void on_panel_special(int key, int x, int y) {
+  if (GLUI::Impl* p = current_panel()) {
+    p->queue_input({PanelInput::SPECIAL_KEY, key, true, x, y, glutGetModifiers()});
+  }
+}
+
+void on_panel_special_up(int key, int x, int y) {
+  if (GLUI::Impl* p = current_panel()) {
+    p->queue_input({PanelInput::SPECIAL_KEY, key, false, x, y, glutGetModifiers()});
+  }
+}
+
+// ------------------------------------------------------------ input feeding
+
 // GLUT buttons to ImGui's: left 0, right 1, middle 2.
 int imgui_button(int glut_button) {
   switch (glut_button) {
@@ -161,53 +217,14 @@ int imgui_button(int glut_button) {
   }
 }
 
-void on_panel_mouse(int button, int state, int x, int y) {
-  GLUI::Impl* p = current_panel();
-  if (p == nullptr) return;
-  ImGuiIO& io = ImGui::GetIO();
-  io.MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
-  int b = imgui_button(button);
-  if (b >= 0) {
-    if (state == GLUT_DOWN) {
-      io.MouseDown[b] = true;
-      p->mouse_down_unseen[b] = true;
-      p->mouse_release_held[b] = false;
-    } else if (p->mouse_down_unseen[b]) {
-      p->mouse_release_held[b] = true;
-    } else {
-      io.MouseDown[b] = false;
-    }
-  }
-  p->request_frames();
-}
+// The GLUT back-end puts special keys after the 256 character slots.
+constexpr int SPECIAL_KEY_BASE = 256;
 
-void on_panel_motion(int x, int y) {
-  GLUI::Impl* p = current_panel();
-  if (p == nullptr) return;
-  ImGui::GetIO().MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
-  p->request_frames();
-}
-
-void on_panel_wheel(int wheel, int direction, int x, int y) {
-  GLUI::Impl* p = current_panel();
-  if (p == nullptr) return;
-  ImGui_ImplGLUT_MouseWheelFunc(wheel, direction, x, y);
-  p->request_frames();
-}
-
-void on_panel_entry(int state) {
-  GLUI::Impl* p = current_panel();
-  if (p == nullptr) return;
-  if (state == GLUT_LEFT) {
-    p->drop_focus = true;
-    ImGui::GetIO().MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
-  }
-  p->request_frames();
-}
-
-// The ImGui KeysDown slots that the GLUT back-end sets for a character:
-// letters in both cases, GLUT's ctrl+A..Z codes as their letter.
-std::vector<int> key_slots(unsigned char c) {
+// The ImGui KeysDown slots that the GLUT back-end sets for a key: letters
+// in both cases, GLUT's ctrl+A..Z codes as their letter as well.
+std::vector<int> key_slots(const PanelInput& e) {
+  if (e.kind == PanelInput::SPECIAL_KEY) return {SPECIAL_KEY_BASE + e.code};
+  int c = e.code;
   std::vector<int> slots{c};
   if (c >= 1 && c <= 26) {
     slots.push_back('a' + c - 1);
@@ -219,72 +236,43 @@ std::vector<int> key_slots(unsigned char c) {
   return slots;
 }
 
-void note_key_down(GLUI::Impl* p, const std::vector<int>& slots) {
-  for (int s : slots) {
-    p->keys_down_unseen.push_back(s);
-    p->key_releases_held.erase(
-        std::remove(p->key_releases_held.begin(), p->key_releases_held.end(), s),
-        p->key_releases_held.end());
-  }
+void set_key_modifiers(ImGuiIO& io, int modifiers) {
+  io.KeyCtrl = (modifiers & GLUT_ACTIVE_CTRL) != 0;
+  io.KeyShift = (modifiers & GLUT_ACTIVE_SHIFT) != 0;
+  io.KeyAlt = (modifiers & GLUT_ACTIVE_ALT) != 0;
 }
 
-// True when a frame has not seen the press yet: the release waits.
-bool hold_key_up(GLUI::Impl* p, const std::vector<int>& slots) {
-  bool unseen = false;
-  for (int s : slots) {
-    if (std::find(p->keys_down_unseen.begin(), p->keys_down_unseen.end(), s) !=
-        p->keys_down_unseen.end()) {
-      unseen = true;
+// A key press for ImGui, as the GLUT back-end would give it.
+void press_key(ImGuiIO& io, const PanelInput& e) {
+  for (int slot : key_slots(e)) {
+    if (slot < IM_ARRAYSIZE(io.KeysDown)) io.KeysDown[slot] = true;
+  }
+  if (e.kind == PanelInput::KEY && e.code >= 32) {
+    io.AddInputCharacter(static_cast<unsigned int>(e.code));
+  }
+  set_key_modifiers(io, e.modifiers);
+}
+
+// False when ImGui holds none of the key's slots down (its press went to
+// the program): then the release changes nothing.
+bool release_key(ImGuiIO& io, const PanelInput& e) {
+  bool was_down = false;
+  for (int slot : key_slots(e)) {
+    if (slot < IM_ARRAYSIZE(io.KeysDown) && io.KeysDown[slot]) {
+      io.KeysDown[slot] = false;
+      was_down = true;
     }
   }
-  if (unseen) {
-    p->key_releases_held.insert(p->key_releases_held.end(), slots.begin(),
-                                slots.end());
-  }
-  return unseen;
+  if (was_down) set_key_modifiers(io, e.modifiers);
+  return was_down;
 }
 
-void on_panel_key(unsigned char key, int x, int y) {
-  GLUI::Impl* p = current_panel();
-  if (p == nullptr) return;
-  if (!p->wants_text) {
-    forward_key_to_program(p->main_gfx_window, key, x, y);
-    return;
+void forward_to_program(int main_window, const PanelInput& e) {
+  if (e.kind == PanelInput::KEY) {
+    forward_key_to_program(main_window, static_cast<unsigned char>(e.code), e.x, e.y);
+  } else {
+    forward_special_to_program(main_window, e.code, e.x, e.y);
   }
-  ImGui_ImplGLUT_KeyboardFunc(key, x, y);
-  note_key_down(p, key_slots(key));
-  p->request_frames();
-}
-
-void on_panel_key_up(unsigned char key, int x, int y) {
-  GLUI::Impl* p = current_panel();
-  if (p == nullptr) return;
-  if (!hold_key_up(p, key_slots(key))) ImGui_ImplGLUT_KeyboardUpFunc(key, x, y);
-  p->request_frames();
-}
-
-// The GLUT back-end puts special keys after the 256 character slots.
-constexpr int SPECIAL_KEY_BASE = 256;
-
-void on_panel_special(int key, int x, int y) {
-  GLUI::Impl* p = current_panel();
-  if (p == nullptr) return;
-  if (!p->wants_text) {
-    forward_special_to_program(p->main_gfx_window, key, x, y);
-    return;
-  }
-  ImGui_ImplGLUT_SpecialFunc(key, x, y);
-  note_key_down(p, {SPECIAL_KEY_BASE + key});
-  p->request_frames();
-}
-
-void on_panel_special_up(int key, int x, int y) {
-  GLUI::Impl* p = current_panel();
-  if (p == nullptr) return;
-  if (!hold_key_up(p, {SPECIAL_KEY_BASE + key})) {
-    ImGui_ImplGLUT_SpecialUpFunc(key, x, y);
-  }
-  p->request_frames();
 }
 
 void on_panel_reshape(int width, int height) {
@@ -308,7 +296,7 @@ void set_compact_style() {
   style.ItemSpacing = ImVec2(4, 2);
   style.ItemInnerSpacing = ImVec2(4, 2);
   style.IndentSpacing = 10;
-  style.ScrollbarSize = 10;
+  style.ScrollbarSize = 8;
   style.WindowRounding = 0;
   style.WindowBorderSize = 0;
 }
@@ -322,11 +310,74 @@ void GLUI::Impl::request_frames() {
   glutPostWindowRedisplay(window);
 }
 
+void GLUI::Impl::queue_input(const PanelInput& event) {
+  input.push_back(event);
+  request_frames();
+}
+
+// Pointer moves are taken as they come; a press, a release, a key or the
+// pointer leaving ends the frame's share, so that ImGui sees every change
+// in a frame of its own. A release waits for the next frame when the
+// pointer moved in this one: a drag sees its last move with the button
+// still down, and a click is not taken for a release elsewhere.
+void GLUI::Impl::feed_input() {
+  ImGuiIO& io = ImGui::GetIO();
+  bool moved = false;
+  while (!input.empty()) {
+    const PanelInput e = input.front();
+    const ImVec2 at(static_cast<float>(e.x), static_cast<float>(e.y));
+    switch (e.kind) {
+      case PanelInput::MOTION:
+        io.MousePos = at;
+        moved = true;
+        break;
+      case PanelInput::WHEEL:
+        io.MousePos = at;
+        io.MouseWheel += e.code > 0 ? 1.0f : e.code < 0 ? -1.0f : 0.0f;
+        moved = true;
+        break;
+      case PanelInput::LEAVE:
+        input.pop_front();
+        drop_focus = true;
+        io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+        return;
+      case PanelInput::BUTTON: {
+        int b = imgui_button(e.code);
+        if (b < 0 || io.MouseDown[b] == e.down) break;  // nothing ImGui would see
+        if (!e.down && (moved || io.MousePos.x != at.x || io.MousePos.y != at.y)) {
+          if (!moved) io.MousePos = at;  // the release comes next frame, here
+          return;
+        }
+        input.pop_front();
+        io.MousePos = at;
+        io.MouseDown[b] = e.down;
+        return;
+      }
+      case PanelInput::KEY:
+      case PanelInput::SPECIAL_KEY:
+        if (e.down && !wants_text) {
+          input.pop_front();
+          forward_to_program(main_gfx_window, e);  // may end the process
+          continue;
+        }
+        if (e.down) {
+          input.pop_front();
+          press_key(io, e);
+          return;
+        }
+        if (release_key(io, e)) {
+          input.pop_front();
+          return;
+        }
+        break;
+    }
+    input.pop_front();
+  }
+}
+
 // One ImGui frame in this panel's context: a window that fills the
-// subwindow (scrolling when the controls are taller), the controls, then
-// the held-back releases for the next frame.
-void GLUI::Impl::draw_frame() {
-  ImGui::SetCurrentContext(imgui);
+// subwindow (scrolling when the controls are taller) with the controls.
+void GLUI::Impl::run_frame() {
   ImGuiIO& io = ImGui::GetIO();
   int width = glutGet(GLUT_WINDOW_WIDTH), height = glutGet(GLUT_WINDOW_HEIGHT);
   io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
@@ -348,11 +399,24 @@ void GLUI::Impl::draw_frame() {
                    ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                    ImGuiWindowFlags_NoSavedSettings |
                    ImGuiWindowFlags_NoBringToFrontOnFocus);
+  text_field_active = false;
   draw_children(main_panel);
   ImGui::End();
   ImGui::Render();
-  wants_text = io.WantTextInput;
+  wants_text = text_field_active;
+}
 
+// Runs frames until the queued input is fed (each user change happens in
+// its frame, callbacks included), then shows the last one.
+void GLUI::Impl::draw_frame() {
+  ImGui::SetCurrentContext(imgui);
+  int run = 0;
+  do {
+    feed_input();
+    run_frame();
+  } while (!input.empty() && ++run < MAX_FRAMES_PER_DISPLAY);
+
+  int width = glutGet(GLUT_WINDOW_WIDTH), height = glutGet(GLUT_WINDOW_HEIGHT);
   glViewport(0, 0, width, height);
   const ImVec4 bg = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
   glClearColor(bg.x, bg.y, bg.z, 1.0f);
@@ -361,17 +425,9 @@ void GLUI::Impl::draw_frame() {
   glutSwapBuffers();
   ++frames;
 
-  for (int b = 0; b < 3; ++b) {
-    if (mouse_release_held[b]) io.MouseDown[b] = false;
-    mouse_release_held[b] = false;
-    mouse_down_unseen[b] = false;
-  }
-  for (int slot : key_releases_held) {
-    if (slot >= 0 && slot < IM_ARRAYSIZE(io.KeysDown)) io.KeysDown[slot] = false;
-  }
-  key_releases_held.clear();
-  keys_down_unseen.clear();
-  if (frames_to_settle > 0) {
+  if (!input.empty()) {
+    glutPostRedisplay();
+  } else if (frames_to_settle > 0) {
     --frames_to_settle;
     glutPostRedisplay();
   }
@@ -524,6 +580,28 @@ void GLUI::redraw_now() {
   impl_->draw_frame();
   if (saved > 0 && saved != impl_->window) glutSetWindow(saved);
 }
+
+void GLUI::simulate_mouse_button(int glut_button, int glut_state, int x, int y) {
+  impl_->queue_input({PanelInput::BUTTON, glut_button, glut_state == GLUT_DOWN, x, y, 0});
+}
+
+void GLUI::simulate_mouse_motion(int x, int y) {
+  impl_->queue_input({PanelInput::MOTION, 0, false, x, y, 0});
+}
+
+void GLUI::simulate_pointer_leave() {
+  impl_->queue_input({PanelInput::LEAVE, 0, false, 0, 0, 0});
+}
+
+void GLUI::simulate_key(unsigned char key, bool down, int glut_modifiers) {
+  impl_->queue_input({PanelInput::KEY, key, down, 0, 0, glut_modifiers});
+}
+
+void GLUI::simulate_special_key(int glut_key, bool down, int glut_modifiers) {
+  impl_->queue_input({PanelInput::SPECIAL_KEY, glut_key, down, 0, 0, glut_modifiers});
+}
+
+int GLUI::queued_input() const { return static_cast<int>(impl_->input.size()); }
 
 void GLUI::get_area(int* x, int* y, int* w, int* h) const {
   if (x) *x = impl_->x;

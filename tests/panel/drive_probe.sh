@@ -4,8 +4,10 @@
 # until the probe reports its layout, clicks and drags with xdotool, takes a
 # screenshot, and records everything in OUT_DIR/probe.log for the test.
 # Usage: drive_probe.sh PROBE OUT_DIR clicks
+#        drive_probe.sh PROBE OUT_DIR batch
 #        drive_probe.sh PROBE OUT_DIR ferguson WIDTH HEIGHT
 #        drive_probe.sh PROBE OUT_DIR ferguson_open WIDTH HEIGHT
+#        drive_probe.sh PROBE OUT_DIR widest WIDTH HEIGHT
 set -uo pipefail
 
 probe=$1 out=$2 mode=$3
@@ -63,7 +65,7 @@ finish() {
 
 wait_for '^ready 1$' || { finish; exit 1; }
 
-if [ "$mode" = ferguson ]; then
+if [ "$mode" = ferguson ] || [ "$mode" = widest ]; then
   import -window root "$out/shot.png"
   finish
   exit 0
@@ -82,6 +84,51 @@ if [ "$mode" = ferguson_open ]; then
   wait_for '^ready 2$' || { finish; exit 1; }
   sleep 0.5  # let the scrolling settle before the last layout is read
   import -window root "$out/shot2.png"
+  finish
+  exit 0
+fi
+
+# Clicks on "Mark" end each step: the callbacks before its N-th line are
+# the step's.
+marks=0
+mark() {
+  read -r mx my < <(centre Mark)
+  marks=$((marks + 1))
+  xdotool mousemove "$mx" "$my" click 1
+  for _ in $(seq 600); do
+    [ "$(grep -c '^callback 20 ' "$log")" -ge "$marks" ] && return 0
+    kill -0 "$probe_pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  echo "driver: gave up waiting for mark $marks" >>"$log"
+  return 1
+}
+
+# Batches of input that arrive while the drawing is busy: fast repeated
+# clicks, a release with the pointer leaving at once, typing and Escape.
+if [ "$mode" = batch ]; then
+  read -r cx cy < <(centre axes)
+  read -r ex ey < <(centre elsewhere)
+  xdotool mousemove "$cx" "$cy" click --repeat 4 --delay 5 1
+  mark || { finish; exit 1; }
+  xdotool mousemove "$cx" "$cy" click --repeat 3 --delay 5 1
+  mark || { finish; exit 1; }
+  # The button is held over a frame, then released and the pointer moves
+  # off the control (inside the panel, then out of it) within milliseconds.
+  xdotool mousemove "$cx" "$cy" mousedown 1 sleep 0.6 mouseup 1 mousemove "$ex" "$ey"
+  mark || { finish; exit 1; }
+  xdotool mousemove "$cx" "$cy" mousedown 1 sleep 0.6 mouseup 1 mousemove 50 50
+  mark || { finish; exit 1; }
+  # Typing into "X:" (its field, left of the arrows), then Escape; then
+  # typing and Enter.
+  read -r fx fy < <(awk '$1 == "rect" && $2 == "X:" { print $3 + $5 - 40, int($4 + $6 / 2); exit }' "$log")
+  xdotool mousemove "$fx" "$fy" click 1 type --delay 20 "9"
+  xdotool key Escape
+  mark || { finish; exit 1; }
+  xdotool mousemove "$fx" "$fy" click 1 type --delay 20 "7"
+  xdotool key Return
+  mark || { finish; exit 1; }
+  import -window root "$out/shot.png"
   finish
   exit 0
 fi

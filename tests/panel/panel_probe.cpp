@@ -14,12 +14,23 @@
 //                                   spline program's, in a W x H window
 //   panel_probe ferguson_open W H   the same with its nested rollouts
 //                                   enabled and open, taller than the window
+//   panel_probe widest W H          ferguson_open with "W:" added to "set
+//                                   coord." and the coordinate spinners
+//                                   holding the widest values they can
+//   panel_probe batch               a checkbox, a float spinner "X:" and a
+//                                   button "Mark" beside a drawing that
+//                                   takes HEAVY_FRAME_MS a frame, as a heavy
+//                                   scene does, so that input piles up
+//                                   between two frames; its callbacks print
+//                                   "callback ID box=B x=X"
 #include <GL/freeglut.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include <unistd.h>
 
 #include "panel/glui.h"
 
@@ -42,7 +53,12 @@ void on_control(int id) {
   std::fflush(stdout);
 }
 
+// The drawing of the batch mode takes this long, whatever the machine.
+constexpr int HEAVY_FRAME_MS = 150;
+bool heavy = false;
+
 void on_display() {
+  if (heavy) usleep(HEAVY_FRAME_MS * 1000);
   glClearColor(0.1f, 0.3f, 0.2f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   glutSwapBuffers();
@@ -70,6 +86,12 @@ std::string layout_text() {
       std::snprintf(line, sizeof line, "rect %s %d %d %d %d\n", label.c_str(),
                     gx + x, gy + y, w, h);
       text += line;
+      if (auto* s = dynamic_cast<GLUI_Spinner*>(c)) {
+        s->get_drawn_text_area(&x, &y, &w, &h);
+        std::snprintf(line, sizeof line, "field %s %d %d %d %d %s\n", label.c_str(),
+                      gx + x, gy + y, w, h, s->drawn_text().c_str());
+        text += line;
+      }
     }
   }
   return text;
@@ -129,9 +151,28 @@ void build_click_panel() {
   right->set_main_gfx_window(main_window);
 }
 
+int batch_box = 0;
+float batch_x = -6.5f;
+
+void on_batch_control(int id) {
+  std::printf("callback %d box=%d x=%g\n", id, batch_box, batch_x);
+  std::fflush(stdout);
+}
+
+void build_batch_panel() {
+  GLUI* right = GLUI_Master.create_glui_subwindow(main_window, GLUI_SUBWINDOW_RIGHT);
+  right->add_checkbox_to_panel(nullptr, "axes", &batch_box, 11, on_batch_control);
+  right->add_statictext_to_panel(nullptr, "elsewhere");
+  right->add_spinner_to_panel(nullptr, "X:", GLUI_SPINNER_FLOAT, &batch_x, 503,
+                              on_batch_control)
+      ->set_alignment(GLUI_ALIGN_RIGHT);
+  right->add_button("Mark", 20, on_batch_control);
+  right->set_main_gfx_window(main_window);
+}
+
 // Live variables of the Ferguson-like panel, with the program's start values.
 float zoom_factor = 1.0f, spinner_speed = 0.5f, exponent = 0.5f;
-float coord_x = 0.0f, coord_y = 0.0f, coord_z = 0.0f;
+float coord_x = 0.0f, coord_y = 0.0f, coord_z = 0.0f, coord_w = 1.0f;
 int show_axes = 0, show_points = 1, show_tangents = 0, show_curve = 0;
 int subdiv = 50, first_condition = 0, last_condition = 0, mode = 0;
 int animate = 0, delete_choice = 2;
@@ -153,7 +194,7 @@ void boundary_group(GLUI* g, GLUI_Panel* p, const char* title, int* var, int id)
   }
 }
 
-void build_ferguson_panel(bool open_nested) {
+void build_ferguson_panel(bool open_nested, bool widest) {
   GLUI* g = GLUI_Master.create_glui_subwindow(main_window, GLUI_SUBWINDOW_RIGHT);
   GLUI_Rollout* zoom = g->add_rollout("ZOOM", true);
   GLUI_Spinner* factor = spinner(g, zoom, "factor:", GLUI_SPINNER_FLOAT, &zoom_factor, -1);
@@ -192,6 +233,15 @@ void build_ferguson_panel(bool open_nested) {
     spinner(g, set_coord, label, GLUI_SPINNER_FLOAT, var, 503)
         ->set_alignment(GLUI_ALIGN_RIGHT);
   }
+  if (widest) {
+    GLUI_Spinner* w = spinner(g, set_coord, "W:", GLUI_SPINNER_FLOAT, &coord_w, 503);
+    w->set_float_limits(0.00001f, 100.0f);
+    w->set_alignment(GLUI_ALIGN_RIGHT);
+    coord_x = -1.23456775e-05f;  // "-1.23456775e-05"
+    coord_y = -0.000122070305f;  // "-0.000122070305"
+    coord_z = -3.40282347e+38f;  // "-3.4028235e+38"
+    coord_w = 1.23456875e-05f;   // "1.23456875e-05", within the limits
+  }
   set_coord->disable();
   GLUI_Rollout* del = g->add_rollout_to_panel(data, "delete", false);
   GLUI_RadioGroup* choice_group = g->add_radiogroup_to_panel(del, &delete_choice, 403, on_control);
@@ -214,7 +264,8 @@ void build_ferguson_panel(bool open_nested) {
 
 int main(int argc, char** argv) {
   glutInit(&argc, argv);
-  bool open_nested = argc >= 2 && std::strcmp(argv[1], "ferguson_open") == 0;
+  bool widest = argc >= 2 && std::strcmp(argv[1], "widest") == 0;
+  bool open_nested = widest || (argc >= 2 && std::strcmp(argv[1], "ferguson_open") == 0);
   bool ferguson = open_nested || (argc >= 2 && std::strcmp(argv[1], "ferguson") == 0);
   int width = ferguson && argc >= 4 ? std::atoi(argv[2]) : 640;
   int height = ferguson && argc >= 4 ? std::atoi(argv[3]) : 480;
@@ -226,8 +277,11 @@ int main(int argc, char** argv) {
   GLUI_Master.set_glutReshapeFunc(on_reshape);
   GLUI_Master.set_glutKeyboardFunc(on_key);
   GLUI_Master.set_glutSpecialFunc(nullptr);
+  heavy = argc >= 2 && std::strcmp(argv[1], "batch") == 0;
   if (ferguson) {
-    build_ferguson_panel(open_nested);
+    build_ferguson_panel(open_nested, widest);
+  } else if (heavy) {
+    build_batch_panel();
   } else {
     build_click_panel();
   }

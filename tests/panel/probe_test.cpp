@@ -35,6 +35,7 @@ struct ProbeRun {
         lines(std::move(o.lines)),
         layouts(std::move(o.layouts)),
         rects(std::move(o.rects)),
+        fields(std::move(o.fields)),
         shot(std::move(o.shot)),
         second_shot(std::move(o.second_shot)) {}
   ~ProbeRun() {
@@ -46,6 +47,8 @@ struct ProbeRun {
   std::vector<std::string> lines;  // the probe's log, rect lines excluded
   std::vector<Layout> layouts;     // every layout the probe reported
   Layout rects;                    // the first one, which the driver used
+  // The text areas of the spinners' fields and their text, as first reported.
+  std::multimap<std::string, std::pair<Rect, std::string>> fields;
   fs::path shot, second_shot;
 };
 
@@ -70,6 +73,11 @@ ProbeRun run_probe(const std::string& args, const std::string& screen) {
       Rect r;
       in >> label >> r.x >> r.y >> r.w >> r.h;
       layout.emplace(label, r);
+    } else if (word == "field") {
+      Rect r;
+      std::string text;
+      in >> label >> r.x >> r.y >> r.w >> r.h >> text;
+      if (run.layouts.empty()) run.fields.emplace(label, std::make_pair(r, text));
     } else if (word == "ready") {
       run.layouts.push_back(layout);
       layout.clear();
@@ -222,6 +230,44 @@ TEST(PanelProbe, TheScreenshotShowsThePanelsAndTheChosenRadioButton) {
   }
 }
 
+// The callback lines between two clicks on "Mark".
+std::vector<std::vector<std::string>> steps_between_marks(const ProbeRun& run) {
+  std::vector<std::vector<std::string>> steps(1);
+  for (const std::string& l : run.lines) {
+    if (l.rfind("callback 20 ", 0) == 0) {
+      steps.emplace_back();
+    } else if (l.rfind("callback", 0) == 0) {
+      steps.back().push_back(l);
+    }
+  }
+  return steps;
+}
+
+// The drawing takes 150 ms a frame, so each batch of xdotool arrives
+// between two frames of the panel.
+TEST(PanelProbe, EveryClickOfABatchCountsBesideAHeavyDrawing) {
+  ProbeRun run = run_probe("batch", "1024x768x24");
+  ASSERT_EQ(run.status, 0) << joined(run);
+  auto steps = steps_between_marks(run);
+  ASSERT_EQ(steps.size(), 7u) << joined(run);
+  using Lines = std::vector<std::string>;
+  // Four clicks 5 ms apart: four changes, the box ends unticked.
+  EXPECT_EQ(steps[0], (Lines{"callback 11 box=1 x=-6.5", "callback 11 box=0 x=-6.5",
+                             "callback 11 box=1 x=-6.5", "callback 11 box=0 x=-6.5"}))
+      << joined(run);
+  EXPECT_EQ(steps[1], (Lines{"callback 11 box=1 x=-6.5", "callback 11 box=0 x=-6.5",
+                             "callback 11 box=1 x=-6.5"}))
+      << joined(run);
+  // A release with the pointer moving off the control, or out of the
+  // panel, within milliseconds: still a click each.
+  EXPECT_EQ(steps[2], (Lines{"callback 11 box=0 x=-6.5"})) << joined(run);
+  EXPECT_EQ(steps[3], (Lines{"callback 11 box=1 x=-6.5"})) << joined(run);
+  // "9" then Escape: no callback; "7" then Enter: applied.
+  EXPECT_EQ(steps[4], Lines{}) << joined(run);
+  EXPECT_EQ(steps[5], (Lines{"callback 503 box=1 x=7"})) << joined(run);
+  EXPECT_EQ(steps[6], Lines{}) << joined(run);
+}
+
 // ------------------------------------------------ the largest panel's layout
 
 // A right panel built like the Ferguson spline program's: at both window
@@ -265,6 +311,55 @@ TEST(PanelProbe, TheFergusonPanelFitsItsWindowAtBothSizes) {
     ASSERT_EQ(img.rgb.size(), 1280u * 1024u * 3u);
     EXPECT_GT(count_bright(img, rect_of(run, "spinner_speed:")), 40);
     EXPECT_GT(count_bright(img, rect_of(run, "BOUNDARY_CONDITIONS")), 40);
+  }
+}
+
+// The coordinate fields hold the widest texts a float takes (and "W:" the
+// widest within its limits): on the screenshot each text ends inside its
+// field's text area, so no digit is cut by the field's edge.
+TEST(PanelProbe, TheCoordinateFieldsShowTheirWidestValuesWhole) {
+  struct Size {
+    int width, height;
+  };
+  const std::map<std::string, std::string> widest = {{"X:", "-1.23456775e-05"},
+                                                     {"Y:", "-0.000122070305"},
+                                                     {"Z:", "-3.4028235e+38"},
+                                                     {"W:", "1.23456875e-05"}};
+  for (Size size : {Size{800, 600}, Size{1000, 800}}) {
+    std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+    SCOPED_TRACE(name);
+    ProbeRun run = run_probe("widest " + std::to_string(size.width) + " " +
+                                 std::to_string(size.height),
+                             "1280x1024x24");
+    ASSERT_EQ(run.status, 0) << joined(run);
+    Image img = read_png(run.shot);
+    ASSERT_EQ(img.rgb.size(), 1280u * 1024u * 3u);
+    for (const auto& [label, text] : widest) {
+      SCOPED_TRACE(label);
+      ASSERT_EQ(run.fields.count(label), 1u);
+      const auto& [area, drawn] = run.fields.find(label)->second;
+      EXPECT_EQ(drawn, text);
+      ASSERT_GT(area.w, 0);
+      // Bright text pixels in the whole field (the area and its margins).
+      constexpr int MARGIN = 6;
+      int left = img.width, right = -1;
+      for (int y = area.y; y < area.y + area.h; ++y) {
+        for (int x = area.x - MARGIN; x < area.x + area.w + MARGIN; ++x) {
+          const unsigned char* p = img.at(x, y);
+          if (p[0] > 180 && p[1] > 180 && p[2] > 180) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+          }
+        }
+      }
+      ASSERT_GE(right, 0) << "no text drawn";
+      EXPECT_GE(left, area.x);
+      EXPECT_LT(right, area.x + area.w) << "the text runs to the field's edge";
+      // Seven pixels a character in the panel's font: the whole text.
+      EXPECT_GE(right - left + 1, 7 * static_cast<int>(text.size()) - 2);
+    }
+    fs::copy_file(run.shot, fs::current_path() / ("coordinate_fields_" + name + ".png"),
+                  fs::copy_options::overwrite_existing);
   }
 }
 
