@@ -6,18 +6,22 @@ binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/user_lib.sh"
 work=$(mktemp -d)
-trap 'stop_program; rm -rf "$work"' EXIT
+trap 'keep_screenshots; stop_program; rm -rf "$work"' EXIT
 cd "$work"
 
 start_program "$binary" "<P&Q mod.> Lagrange interpolation"
 curve_color="0 204 230"  # (0, 0.8, 0.9019608)
+point_color="227 120 28"
 clicks=("100 300" "260 120" "450 330")
-for at in "${clicks[@]}"; do click 1 $at; done
-screenshot unticked.png
+for at in "${clicks[@]}"; do
+  send_click 1 $at
+  wait_for_screen unticked.png has_pixel $at $point_color || fail "no point at $at"
+done
 [ "$(count_color unticked.png 0 0 540 470 $curve_color)" -eq 0 ] || fail "a curve before the tick"
 
-click 1 580 96  # the "Lagrange interpolation" checkbox
-screenshot ticked.png
+send_click 1 580 96  # the "Lagrange interpolation" checkbox
+wait_for_screen ticked.png has_color 300 0 0 540 470 $curve_color ||
+  fail "only $(count_color ticked.png 0 0 540 470 $curve_color) curve pixels"
 total=$(count_color ticked.png 0 0 540 470 $curve_color)
 [ "$total" -ge 300 ] || fail "only $total curve pixels"
 for at in "${clicks[@]}"; do
