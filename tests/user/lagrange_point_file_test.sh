@@ -31,7 +31,8 @@ send_click 1 600 323  # opens "delete", which moves "FILE" down by three rows
 wait_for_screen delete_open.png differs_from delete_mode.png 560 335 240 90 ||
   fail "the \"delete\" rollout did not open"
 send_click 1 600 357  # "all"
-wait_for_screen emptied.png lacks_color 0 0 540 470 $point_color || fail "points left after \"all\""
+emptied() { marked "$1" 592 357 && lacks_color "$1" 0 0 540 470 $point_color; }
+wait_for_screen emptied.png emptied || fail "points left after \"all\""
 
 send_click 1 620 425  # "load points"
 wait_for_screen loaded.png has_color 60 0 0 540 470 $point_color || fail "no points after the load"

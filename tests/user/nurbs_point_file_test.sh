@@ -32,7 +32,8 @@ send_click 1 600 506  # opens "delete"
 wait_for_screen delete_open.png differs_from delete_mode.png 560 516 240 84 ||
   fail "the \"delete\" rollout did not open"
 send_click 1 600 540  # "all"
-wait_for_screen emptied.png lacks_color 0 0 540 470 $point_color || fail "points left after \"all\""
+emptied() { marked "$1" 592 540 && lacks_color "$1" 0 0 540 470 $point_color; }
+wait_for_screen emptied.png emptied || fail "points left after \"all\""
 send_click 1 600 506  # closes "delete": "FILE" is back where it was
 wait_for_screen delete_closed.png matches delete_mode.png 560 516 240 84 ||
   fail "the \"delete\" rollout did not close"

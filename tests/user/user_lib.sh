@@ -101,8 +101,10 @@ screen_shows() {
 # Predicates on a screenshot, for wait_for_screen.
 # has_pixel FILE X Y R G B: window pixel (X, Y) has about that colour.
 has_pixel() {
-  # shellcheck disable=SC2046
-  near $(pixel "$1" "$2" "$3") "$4" "$5" "$6"
+  local seen
+  seen=$(pixel "$1" "$2" "$3")
+  # shellcheck disable=SC2086
+  [ "$(wc -w <<<"$seen")" -eq 3 ] && near $seen "$4" "$5" "$6"
 }
 # has_color FILE MIN X Y W H R G B: at least MIN pixels of that colour in the box.
 has_color() {
@@ -112,14 +114,25 @@ has_color() {
 }
 # lacks_color FILE X Y W H R G B: no pixel of that colour in the box.
 lacks_color() { [ "$(count_color "$@")" -eq 0 ]; }
-# differs_from FILE OTHER X Y W H: the box differs between the two screenshots.
-differs_from() {
+# changed_pixels FILE OTHER X Y W H: how many pixels of the box differ
+# between the two screenshots (nothing if they cannot be compared).
+changed_pixels() {
   local region="$5x$6+$((WIN_X + $3))+$((WIN_Y + $4))" changed
   changed=$(compare -metric AE "$1[$region]" "$2[$region]" null: 2>&1 || true)
-  [ "${changed%% *}" != 0 ]
+  changed=${changed%% *}
+  # Large counts come as 1.2e+06.
+  [[ $changed =~ ^[0-9.e+]+$ ]] && awk -v n="$changed" 'BEGIN { printf "%d\n", n }'
+}
+# differs_from FILE OTHER X Y W H: the box differs between the two screenshots.
+differs_from() {
+  local n
+  n=$(changed_pixels "$@") && [ "$n" -gt 0 ]
 }
 # matches FILE OTHER X Y W H: the box is the same in the two screenshots.
-matches() { ! differs_from "$@"; }
+matches() {
+  local n
+  n=$(changed_pixels "$@") && [ "$n" -eq 0 ]
+}
 # marked FILE X Y: a checkbox or radio button at window pixel (X, Y) shows
 # its mark (a hovered control changes its frame, not its mark).
 marked() { has_color "$1" 8 $(($2 - 8)) $(($3 - 8)) 17 17 $MARK_COLOR; }
