@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A user clicks three points into catmull_rom_spline and ticks
 # "Catmull-Rom spline": the curve shows through the points; "tangent" adds
-# the grey tangent lines.
+# the grey tangent lines. Escape ends the program.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -38,4 +38,5 @@ wait_for_screen tangents.png has_color 150 0 0 740 660 $tangent_color ||
   fail "only $(count_color tangents.png 0 0 740 660 $tangent_color) tangent pixels"
 grey=$(count_color tangents.png 0 0 740 660 $tangent_color)
 [ "$grey" -ge 150 ] || fail "only $grey tangent pixels"
+key_ends_program 700 600 Escape || fail "Escape did not end the program"
 echo "catmull-rom curve: ok ($total curve, $grey tangent pixels)"

@@ -2,7 +2,7 @@
 # A user clicks four points into ferguson_spline, ticks "Ferguson spline"
 # and chooses "clamped" for the first point: the curve shows in its colour
 # and the first handle stands at P_0 + P_1 - P_2. Neither Escape nor q nor
-# Q ends the program.
+# Q ends the program (the barrier of the check is a tick of "axes").
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -42,11 +42,5 @@ marked clamped.png 582 334 || fail "\"clamped\" is not shown chosen"
 [ "$(count_color clamped.png 0 0 560 480 $curve_color)" -ge 300 ] || fail "curve gone"
 differs_from curve.png clamped.png 0 0 560 480 || fail "the clamped end did not change the drawing"
 
-# No key ends the program: the keys go to the drawing area, then "axes" is
-# ticked; its red x axis shows only if the program read the keys and lived.
-press_keys_in_drawing_area 500 450 Escape q Q
-send_click 1 582 62    # "axes"
-wait_for_screen axes.png has_color 20 0 0 560 480 255 0 0 ||
-  { program_running || fail "a key ended the program"; fail "no axes after the keys"; }
-program_running || fail "a key ended the program"
+keys_keep_program 500 450 582 62 Escape q Q || fail "a key ended the program"
 echo "ferguson handle: ok"

@@ -2,6 +2,7 @@
 # A user drags the tip of hermite_arc's start tangent with the mouse: the
 # yellow tip lands at the release. Ticking "Bezier arc" draws the magenta
 # Bezier form, and unticking "Hermite arc" leaves it alone on the arc.
+# q ends the program.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -38,4 +39,5 @@ wait_for_no_mark bezier.png 581 79 || fail "\"Hermite arc\" is still ticked"
 [ "$(count_color bezier.png 0 0 540 470 $arc_color)" -eq 0 ] || fail "the Hermite arc is still drawn"
 bezier=$(count_color bezier.png 0 0 540 470 $bezier_color)
 [ "$bezier" -ge 120 ] || fail "only $bezier Bezier pixels"
+key_ends_program 500 450 q || fail "q did not end the program"
 echo "hermite arc drag: ok ($arc_after arc, $bezier Bezier pixels)"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A user clicks three points into lagrange_interpolation and ticks
 # "Lagrange interpolation": the curve shows, passing through the points.
+# Upper-case Q and other keys leave the program; q ends it.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,4 +30,6 @@ for at in "${clicks[@]}"; do
   near=$(count_color ticked.png $((x - 6)) $((y - 6)) 13 13 $curve_color)
   [ "$near" -ge 2 ] || fail "the curve misses the point at $at"
 done
+keys_keep_program 500 450 582 62 Q x || fail "Q or x ended the program"
+key_ends_program 500 450 q || fail "q did not end the program"
 echo "lagrange curve: ok ($total curve pixels)"

@@ -44,6 +44,5 @@ differs_from before.png after.png 0 0 500 420 && fail "the right click changed t
 
 # Escape ends this program (the Ferguson programs' test relies on the same
 # way of sending keys).
-press_keys_in_drawing_area 450 400 Escape
-wait_until program_ended || fail "Escape did not end the program"
+key_ends_program 450 400 Escape || fail "Escape did not end the program"
 echo "lagrange points: ok"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A user clicks five control points into nurbs_curve, ticks "NURBS curve"
 # and types order 4: the curve shows, starts and ends at the end points,
-# and with order 4 no longer passes through the inner points.
+# and with order 4 no longer passes through the inner points. Upper-case Q
+# leaves the program; Escape ends it.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -60,4 +61,6 @@ for inner in 1 3; do
   [ "$(count_color order4.png $((x - 8)) $((y - 8)) 17 17 $curve_color)" -eq 0 ] ||
     fail "order 4 still passes through ${clicks[$inner]}"
 done
+keys_keep_program 500 450 581 62 Q || fail "Q ended the program"
+key_ends_program 500 450 Escape || fail "Escape did not end the program"
 echo "nurbs curve: ok ($total curve pixels at order 4)"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A user clicks four points into overhauser_spline and ticks "Overhauser
 # spline", then "Bessel parabola": the red curve shows through the points,
-# then the parabolas in their two colours.
+# then the parabolas in their two colours. q ends the program.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -41,4 +41,5 @@ even=$(count_color parabolas.png 0 0 740 660 $even_color)
 odd=$(count_color parabolas.png 0 0 740 660 $odd_color)
 [ "$even" -ge 150 ] || fail "only $even pixels of the first parabola"
 [ "$odd" -ge 150 ] || fail "only $odd pixels of the second parabola"
+key_ends_program 700 600 q || fail "q did not end the program"
 echo "overhauser curve: ok ($total curve, $even + $odd parabola pixels)"

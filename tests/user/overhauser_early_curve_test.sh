@@ -2,6 +2,7 @@
 # overhauser_spline_early opens in "no manipulation": a click adds nothing
 # until the user chooses "specify"; then four clicks and a tick of
 # "Overhauser spline" show the red curve, and "polyline" the grey polygon.
+# Upper-case Q leaves the program; Escape ends it.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -42,4 +43,6 @@ wait_for_screen polyline.png has_color 300 0 0 740 660 $polyline_color ||
   fail "only $(count_color polyline.png 0 0 740 660 $polyline_color) polyline pixels"
 grey=$(count_color polyline.png 0 0 740 660 $polyline_color)
 [ "$grey" -ge 300 ] || fail "only $grey polyline pixels"
+keys_keep_program 700 600 782 62 Q || fail "Q ended the program"
+key_ends_program 700 600 Escape || fail "Escape did not end the program"
 echo "overhauser early curve: ok ($total curve, $grey polyline pixels)"

@@ -222,3 +222,25 @@ press_keys_in_drawing_area() {
   shift 2
   xdotool key "$@"
 }
+
+# keys_keep_program X Y CHECKBOX_X CHECKBOX_Y KEY...: the keys, pressed with
+# the pointer at (X, Y) in the drawing area, leave the program running. The
+# program reads the keys before the click that then flips the checkbox at
+# (CHECKBOX_X, CHECKBOX_Y), so once the flip shows, a key that quits would
+# have quit.
+keys_keep_program() {
+  local x=$1 y=$2 cx=$3 cy=$4 flipped=marked
+  shift 4
+  screenshot keys_before.png
+  ! marked keys_before.png "$cx" "$cy" || flipped=unmarked
+  press_keys_in_drawing_area "$x" "$y" "$@"
+  send_click 1 "$cx" "$cy"
+  wait_for_screen keys_after.png "$flipped" "$cx" "$cy" && program_running
+}
+
+# key_ends_program X Y KEY: the key, pressed with the pointer at (X, Y) in
+# the drawing area, ends the program.
+key_ends_program() {
+  press_keys_in_drawing_area "$1" "$2" "$3"
+  wait_until program_ended
+}
