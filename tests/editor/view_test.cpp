@@ -112,4 +112,32 @@ TEST(Axes, LabelledAxesDrawARedXBesideTheTipOfTheXAxis) {
   EXPECT_LT(v[9].z, v[8].z);
 }
 
+// The frame draws the axes under the rotation and the centring: they start
+// at the origin of the point space, not at the view centre, and keep their
+// colours.
+TEST(AxesInTheFrame, StartAtTheOriginOfThePointSpaceInTheirColours) {
+  test::start_lagrange();
+  test::find_control<GLUI_Checkbox>(right_glui, "axes")->simulate_user_int(1);
+  // A view centred at (2, 2) with R = sqrt(61): the origin off the centre,
+  // the axes inside the view.
+  const HomogeneousPoint box[] = {{-4, -3, 0, 1}, {8, 7, 0, 1}};
+  fit_view_to_points(box, 2);
+  test::Capture frame = test::capture_frame(FrameDescription{});
+  const test::WindowXY origin = test::captured_xy(0, 0);
+  const test::WindowXY x_tip = test::captured_xy(5, 0), y_tip = test::captured_xy(0, 5);
+  const struct {
+    test::Rgb3 color;
+    test::WindowXY to;
+  } axes[] = {{RED, x_tip}, {GREEN, y_tip}, {BLUE, origin}};
+  for (const auto& axis : axes) {
+    auto v = test::vertices_in(frame, GL_LINE_TOKEN, axis.color);
+    ASSERT_EQ(v.size(), 2u) << "one segment in (" << axis.color.r << ", " << axis.color.g
+                            << ", " << axis.color.b << ")";
+    EXPECT_NEAR(v[0].x, origin.x, 1e-3);
+    EXPECT_NEAR(v[0].y, origin.y, 1e-3);
+    EXPECT_NEAR(v[1].x, axis.to.x, 1e-3);
+    EXPECT_NEAR(v[1].y, axis.to.y, 1e-3);
+  }
+}
+
 }  // namespace

@@ -35,9 +35,11 @@ wait_for_screen curve.png has_color 300 0 0 560 480 $curve_color || fail "no cur
 
 send_click 1 582 334   # "clamped" under "first point"
 # The handle point (size 5) at P_0 + P_1 - P_2 = (50, 250), its line from P_0.
-wait_for_screen clamped.png has_color 20 47 247 7 7 $handle_color ||
-  fail "no handle at (50, 250): $(count_color clamped.png 47 247 7 7 $handle_color)"
-marked clamped.png 582 334 || fail "\"clamped\" is not shown chosen"
+# The radio button shows its dot a panel frame after the drawing may have
+# changed: the wait takes both.
+clamped_shown() { has_color "$1" 20 47 247 7 7 $handle_color && marked "$1" 582 334; }
+wait_for_screen clamped.png clamped_shown ||
+  fail "no handle at (50, 250) ($(count_color clamped.png 47 247 7 7 $handle_color) pixels) or \"clamped\" not shown chosen"
 [ "$(count_color clamped.png 95 295 11 11 $handle_color)" -ge 3 ] || fail "no handle line"
 [ "$(count_color clamped.png 0 0 560 480 $curve_color)" -ge 300 ] || fail "curve gone"
 differs_from curve.png clamped.png 0 0 560 480 || fail "the clamped end did not change the drawing"

@@ -35,8 +35,10 @@ send_click 1 581 96  # "Bezier arc"
 wait_for_screen bezier_too.png has_color 120 0 0 540 470 $bezier_color ||
   fail "only $(count_color bezier_too.png 0 0 540 470 $bezier_color) Bezier pixels"
 send_click 1 581 79  # "Hermite arc", unticked
-wait_for_no_mark bezier.png 581 79 || fail "\"Hermite arc\" is still ticked"
-[ "$(count_color bezier.png 0 0 540 470 $arc_color)" -eq 0 ] || fail "the Hermite arc is still drawn"
+# The checkbox shows its new state before the drawing follows: the wait
+# takes both.
+arc_gone() { unmarked "$1" 581 79 && lacks_color "$1" 0 0 540 470 $arc_color; }
+wait_for_screen bezier.png arc_gone || fail "the Hermite arc is still drawn"
 bezier=$(count_color bezier.png 0 0 540 470 $bezier_color)
 [ "$bezier" -ge 120 ] || fail "only $bezier Bezier pixels"
 key_ends_program 500 450 q || fail "q did not end the program"
