@@ -142,7 +142,8 @@ TEST_F(FergusonEarlyDisplay, RunsTheSameBlockWithPolygonLabelledAxesAndItsOwnFra
   EXPECT_FALSE(test::vertices_in(frame, GL_LINE_TOKEN, 1, 0.1f, 0.2f).empty()) << "curve";
   // The labelled axes: the letter X (two strokes) and the x axis in red,
   // the y axis in green, the z axis in blue; nothing else has these colours.
-  EXPECT_EQ(test::vertices_in(frame, GL_LINE_TOKEN, 1, 0, 0).size(), 6u) << "x axis and the letter";
+  EXPECT_EQ(test::vertices_in(frame, GL_LINE_TOKEN, 1, 0, 0).size(), 6u)
+      << "x axis and the letter";
   EXPECT_EQ(test::vertices_in(frame, GL_LINE_TOKEN, 0, 1, 0).size(), 2u) << "y axis";
   EXPECT_EQ(test::vertices_in(frame, GL_LINE_TOKEN, 0, 0, 1).size(), 2u) << "z axis";
 }
