@@ -2,6 +2,8 @@
 // mouse buttons in every state, motion, and the keyboard callbacks.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "editor_fixture.h"
 
 namespace {
@@ -205,15 +207,28 @@ TEST_F(StateMachine, EscapeAndLowerCaseQQuit) {
   EXPECT_EXIT(on_key('q', 0, 0), ::testing::ExitedWithCode(0), "");
 }
 
+// A key that must not quit: the child exits with 3 only if no key ended it,
+// so a key that calls exit(0) fails the test.
+constexpr int STILL_RUNNING = 3;
+
 TEST_F(StateMachine, UpperCaseQAndOtherKeysOnlyRedraw) {
-  on_key('Q', 0, 0);
-  on_key('x', 0, 0);
-  SUCCEED() << "still running";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        for (unsigned char key : {'Q', 'x', ' ', '\r'}) on_key(key, 0, 0);
+        std::exit(STILL_RUNNING);
+      },
+      ::testing::ExitedWithCode(STILL_RUNNING), "");
 }
 
 TEST_F(StateMachine, NoKeyQuitsTheFergusonPrograms) {
-  for (unsigned char key : {'\x1b', 'q', 'Q'}) on_key_ferguson(key, 0, 0);
-  SUCCEED() << "still running";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        for (unsigned char key : {'\x1b', 'q', 'Q', 'x'}) on_key_ferguson(key, 0, 0);
+        std::exit(STILL_RUNNING);
+      },
+      ::testing::ExitedWithCode(STILL_RUNNING), "");
 }
 
 }  // namespace

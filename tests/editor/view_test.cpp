@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/view.h"
+#include "editor_fixture.h"
 #include "tests/harness/gl_harness.h"
 
 namespace {
@@ -50,40 +51,93 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Draws the axes under an orthographic view of [-10, 10]² on a 200 x 200
-// window, so a point (x, y) lands at window (100 + 10x, 100 + 10y).
-std::vector<test::FeedbackVertex3> axes_vertices(void (*draw)(float), float s) {
+// window, so a point (x, y) lands at window (100 + 10x, 100 + 10y); a
+// GL_3D_COLOR pass gives every vertex with the colour it was drawn in.
+std::vector<test::ColoredVertex> axes_vertices(void (*draw)(float), float s) {
   test::open_gl_window(200, 200);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glOrtho(-10, 10, -10, 10, -10, 10);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  return test::feedback_line_vertices(test::feedback_pass([&] { draw(s); }));
+  return test::captured_vertices(test::feedback_pass([&] { draw(s); }, GL_3D_COLOR),
+                                 GL_LINE_TOKEN);
 }
 
-TEST(Axes, ThreeSegmentsOfLengthSFromTheOrigin) {
-  auto v = axes_vertices(draw_axes, 5);
-  ASSERT_EQ(v.size(), 6u);
-  const float expected[6][2] = {{100, 100}, {150, 100}, {100, 100}, {100, 150}, {100, 100}, {100, 100}};
-  for (int i = 0; i < 6; ++i) {
-    EXPECT_FLOAT_EQ(v[i].x, expected[i][0]) << i;
-    EXPECT_FLOAT_EQ(v[i].y, expected[i][1]) << i;
+// One drawn segment in window coordinates and its colour.
+struct Segment {
+  float x0, y0, x1, y1;
+  test::Rgb3 color;
+};
+const test::Rgb3 RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
+
+void expect_segments(const std::vector<test::ColoredVertex>& v,
+                     const std::vector<Segment>& expected) {
+  ASSERT_EQ(v.size(), 2 * expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const Segment& e = expected[i];
+    const test::ColoredVertex ends[2] = {v[2 * i], v[2 * i + 1]};
+    const float at[2][2] = {{e.x0, e.y0}, {e.x1, e.y1}};
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_FLOAT_EQ(ends[k].x, at[k][0]) << "segment " << i << " end " << k;
+      EXPECT_FLOAT_EQ(ends[k].y, at[k][1]) << "segment " << i << " end " << k;
+      EXPECT_TRUE(test::same_color(ends[k], e.color))
+          << "segment " << i << " end " << k << " drawn in (" << ends[k].r << ", " << ends[k].g
+          << ", " << ends[k].b << "), expected (" << e.color.r << ", " << e.color.g << ", "
+          << e.color.b << ")";
+    }
   }
+}
+
+TEST(Axes, ThreeSegmentsOfLengthSFromTheOriginInRedGreenAndBlue) {
+  auto v = axes_vertices(draw_axes, 5);
+  expect_segments(v, {{100, 100, 150, 100, RED},
+                      {100, 100, 100, 150, GREEN},
+                      {100, 100, 100, 100, BLUE}});
   // The z axis points at the viewer: its far end is nearer in depth.
+  ASSERT_EQ(v.size(), 6u);
   EXPECT_LT(v[5].z, v[4].z);
 }
 
-TEST(Axes, LabelledAxesDrawAnXBesideTheTipOfTheXAxis) {
+TEST(Axes, LabelledAxesDrawARedXBesideTheTipOfTheXAxis) {
   auto v = axes_vertices(draw_axes_labelled, 5);
+  // Two strokes (0.8, 0.05)-(1, 0.25) and (0.8, 0.25)-(1, 0.05), scaled by
+  // 5, before the axes themselves.
+  expect_segments(v, {{140, 102.5f, 150, 112.5f, RED},
+                      {140, 112.5f, 150, 102.5f, RED},
+                      {100, 100, 150, 100, RED},
+                      {100, 100, 100, 150, GREEN},
+                      {100, 100, 100, 100, BLUE}});
   ASSERT_EQ(v.size(), 10u);
-  // Two strokes (0.8, 0.05)-(1, 0.25) and (0.8, 0.25)-(1, 0.05), scaled by 5.
-  EXPECT_FLOAT_EQ(v[0].x, 140);
-  EXPECT_FLOAT_EQ(v[0].y, 102.5f);
-  EXPECT_FLOAT_EQ(v[1].x, 150);
-  EXPECT_FLOAT_EQ(v[1].y, 112.5f);
-  EXPECT_FLOAT_EQ(v[2].y, 112.5f);
-  EXPECT_FLOAT_EQ(v[3].y, 102.5f);
-  EXPECT_FLOAT_EQ(v[5].x, 150);  // then the x axis itself
+  EXPECT_LT(v[9].z, v[8].z);
+}
+
+// The frame draws the axes under the rotation and the centring: they start
+// at the origin of the point space, not at the view centre, and keep their
+// colours.
+TEST(AxesInTheFrame, StartAtTheOriginOfThePointSpaceInTheirColours) {
+  test::start_lagrange();
+  test::find_control<GLUI_Checkbox>(right_glui, "axes")->simulate_user_int(1);
+  // A view centred at (2, 2) with R = sqrt(61): the origin off the centre,
+  // the axes inside the view.
+  const HomogeneousPoint box[] = {{-4, -3, 0, 1}, {8, 7, 0, 1}};
+  fit_view_to_points(box, 2);
+  test::Capture frame = test::capture_frame(FrameDescription{});
+  const test::WindowXY origin = test::captured_xy(0, 0);
+  const test::WindowXY x_tip = test::captured_xy(5, 0), y_tip = test::captured_xy(0, 5);
+  const struct {
+    test::Rgb3 color;
+    test::WindowXY to;
+  } axes[] = {{RED, x_tip}, {GREEN, y_tip}, {BLUE, origin}};
+  for (const auto& axis : axes) {
+    auto v = test::vertices_in(frame, GL_LINE_TOKEN, axis.color);
+    ASSERT_EQ(v.size(), 2u) << "one segment in (" << axis.color.r << ", " << axis.color.g
+                            << ", " << axis.color.b << ")";
+    EXPECT_NEAR(v[0].x, origin.x, 1e-3);
+    EXPECT_NEAR(v[0].y, origin.y, 1e-3);
+    EXPECT_NEAR(v[1].x, axis.to.x, 1e-3);
+    EXPECT_NEAR(v[1].y, axis.to.y, 1e-3);
+  }
 }
 
 }  // namespace

@@ -157,9 +157,12 @@ TEST_F(FergusonEarlyDisplay, RunsTheSameBlockWithPolygonLabelledAxesAndItsOwnFra
   auto grey = test::vertices_in(frame, GL_LINE_TOKEN, 0.8f, 0.8f, 0.8f);
   EXPECT_EQ(grey.size(), 4u) << "the polygon through three points";
   EXPECT_FALSE(test::vertices_in(frame, GL_LINE_TOKEN, 1, 0.1f, 0.2f).empty()) << "curve";
-  // draw_axes draws three lines; the labelled axes add the letter X in red.
-  auto red = test::vertices_in(frame, GL_LINE_TOKEN, 1, 0, 0);
-  EXPECT_GT(red.size(), 2u) << "x axis and the letter";
+  // The labelled axes: the letter X (two strokes) and the x axis in red,
+  // the y axis in green, the z axis in blue; nothing else has these colours.
+  EXPECT_EQ(test::vertices_in(frame, GL_LINE_TOKEN, 1, 0, 0).size(), 6u)
+      << "x axis and the letter";
+  EXPECT_EQ(test::vertices_in(frame, GL_LINE_TOKEN, 0, 1, 0).size(), 2u) << "y axis";
+  EXPECT_EQ(test::vertices_in(frame, GL_LINE_TOKEN, 0, 0, 1).size(), 2u) << "z axis";
 }
 
 // Both writers produce a CADL file of the real frame; the early one closes a

@@ -11,16 +11,24 @@ binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/user_lib.sh"
 work=$(mktemp -d)
-trap 'stop_program; rm -rf "$work"' EXIT
+trap 'keep_screenshots; stop_program; rm -rf "$work"' EXIT
 cd "$work"
 
 start_program "$binary" "<P&Q mod.> Ferguson spline"
-for at in "150 350" "250 150" "350 250" "480 130"; do click 1 $at; done
-click 1 582 113  # "Ferguson spline"
-click 1 600 509  # opens "FILE"
+point_color="227 120 28"  # (0.89, 0.47, 0.109)
+curve_color="255 25 51"   # (1, 0.1, 0.2)
+for at in "150 350" "250 150" "350 250" "480 130"; do
+  send_click 1 $at
+  wait_for_screen points.png has_pixel $at $point_color || fail "no point at $at"
+done
+send_click 1 582 113  # "Ferguson spline"
+wait_for_screen curve.png has_color 300 0 0 560 480 $curve_color || fail "no curve"
+send_click 1 600 509  # opens "FILE"
+# "Reset view" and "Quit" move down below the rollout's buttons.
+wait_for_screen file_open.png differs_from curve.png 560 520 240 60 || fail "FILE did not open"
 [ ! -e kep.cdl ] || fail "kep.cdl before the export"
-click 1 735 528  # "export CADL"
-[ -s kep.cdl ] || fail "no kep.cdl"
+send_click 1 735 528  # "export CADL"
+wait_for_file_complete kep.cdl cadl_complete || fail "no complete kep.cdl: $(ls -l)"
 
 polylines=$(grep -c '^POLYLINE ' kep.cdl || true)
 [ "$polylines" -eq 1 ] || fail "$polylines polylines, expected one for the curve"

@@ -7,28 +7,40 @@ binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/user_lib.sh"
 work=$(mktemp -d)
-trap 'stop_program; rm -rf "$work"' EXIT
+trap 'keep_screenshots; stop_program; rm -rf "$work"' EXIT
 cd "$work"
 
 start_program "$binary" "<P&Q mod.> NURBS curve"
 point_color="227 120 28"
-for at in "100 300" "260 120" "450 330" "300 380"; do click 1 $at; done
-click 1 600 523  # opens "FILE"
-click 1 620 540  # "save points"
+for at in "100 300" "260 120" "450 330" "300 380"; do
+  send_click 1 $at
+  wait_for_screen points.png has_pixel $at $point_color || fail "no point at $at"
+done
+send_click 1 600 523  # opens "FILE"
+# "Reset view" moves down below the rollout's buttons.
+wait_for_screen file_open.png differs_from points.png 560 533 240 67 || fail "FILE did not open"
+send_click 1 620 540  # "save points"
+wait_for_file_complete Bezier_curve point_file_complete || fail "no complete Bezier_curve: $(ls -l)"
 [ "$(head -n 1 Bezier_curve)" = 4 ] || fail "saved: $(cat Bezier_curve)"
 [ "$(awk 'NR > 1 { print NF }' Bezier_curve | sort -u)" = 5 ] || fail "no multiplicity field"
 cp Bezier_curve first_save
+saved=$(file_stamp Bezier_curve)
 
-click 1 582 402  # "delete" mode
-click 1 600 506  # opens "delete"
-click 1 600 540  # "all"
-screenshot emptied.png
-[ "$(count_color emptied.png 0 0 540 470 $point_color)" -eq 0 ] || fail "points left after \"all\""
-click 1 600 506  # closes "delete": "FILE" is back where it was
+send_click 1 582 402  # "delete" mode
+wait_for_mark delete_mode.png 582 402 || fail "\"delete\" is not shown chosen"
+send_click 1 600 506  # opens "delete"
+wait_for_screen delete_open.png differs_from delete_mode.png 560 516 240 84 ||
+  fail "the \"delete\" rollout did not open"
+send_click 1 600 540  # "all"
+emptied() { marked "$1" 592 540 && lacks_color "$1" 0 0 540 470 $point_color; }
+wait_for_screen emptied.png emptied || fail "points left after \"all\""
+send_click 1 600 506  # closes "delete": "FILE" is back where it was
+wait_for_screen delete_closed.png matches delete_mode.png 560 516 240 84 ||
+  fail "the \"delete\" rollout did not close"
 
-click 1 620 557  # "load points"
-screenshot loaded.png
-[ "$(count_color loaded.png 0 0 540 470 $point_color)" -ge 80 ] || fail "no points after the load"
-click 1 620 540  # "save points" again
+send_click 1 620 557  # "load points"
+wait_for_screen loaded.png has_color 80 0 0 540 470 $point_color || fail "no points after the load"
+send_click 1 620 540  # "save points" again
+wait_for_file_rewritten Bezier_curve "$saved" point_file_complete || fail "the second save wrote nothing"
 cmp -s Bezier_curve first_save || fail "the second save differs: $(cat Bezier_curve)"
 echo "nurbs point file: ok"
