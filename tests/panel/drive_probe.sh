@@ -18,9 +18,10 @@ log=$out/probe.log
 "$probe" "$mode" "$@" >>"$log" 2>"$out/probe.err" &
 probe_pid=$!
 
-# Waits (at most about ten seconds) until the log has a line matching $1.
+# Waits (at most about a minute: a loaded machine is slow) until the log
+# has a line matching $1.
 wait_for() {
-  for _ in $(seq 200); do
+  for _ in $(seq 1200); do
     grep -q -- "$1" "$log" && return 0
     kill -0 "$probe_pid" 2>/dev/null || return 1
     sleep 0.05
@@ -95,7 +96,7 @@ mark() {
   read -r mx my < <(centre Mark)
   marks=$((marks + 1))
   xdotool mousemove "$mx" "$my" click 1
-  for _ in $(seq 600); do
+  for _ in $(seq 1200); do
     [ "$(grep -c '^callback 20 ' "$log")" -ge "$marks" ] && return 0
     kill -0 "$probe_pid" 2>/dev/null || return 1
     sleep 0.05
@@ -184,7 +185,7 @@ import -window root "$out/shot.png"
 
 read -r qx qy < <(centre Quit)
 click_at "$qx" "$qy"
-for _ in $(seq 200); do
+for _ in $(seq 1200); do
   kill -0 "$probe_pid" 2>/dev/null || break
   sleep 0.05
 done

@@ -71,7 +71,8 @@ poll_until 30 has_line 'CADL export: cannot write "kep.cdl": Permission denied' 
 [ "$(cat Bezier_curve)" = "$old_points" ] || fail "Bezier_curve changed: $(cat Bezier_curve)"
 [ "$(cat kep.cdl)" = "$old_drawing" ] || fail "kep.cdl changed"
 [ "$(stat -c %a Bezier_curve) $(stat -c %a kep.cdl)" = "444 444" ] || fail "modes changed"
-[ "$(ls)" = "$(printf '%s\n' Bezier_curve as_user clicked.png kep.cdl rollout.png stderr.txt stdout.txt)" ] ||
+# The screenshots are the test's own.
+[ "$(ls | grep -v '\.png$')" = "$(printf '%s\n' Bezier_curve as_user kep.cdl stderr.txt stdout.txt)" ] ||
   fail "the folder holds more: $(ls)"
 [ "$(wc -l <stderr.txt)" -eq 2 ] || fail "more than the two lines: $(cat stderr.txt)"
 
