@@ -6,9 +6,7 @@ set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/user_lib.sh"
-work=$(mktemp -d)
-trap 'keep_screenshots; stop_program; rm -rf "$work"' EXIT
-cd "$work"
+enter_scratch_folder
 
 start_program "$binary" "<P&Q mod.> Catmull_Rom spline"
 curve_color="255 64 51"  # (1, 0.25, 0.2)

@@ -10,9 +10,7 @@ set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/user_lib.sh"
-work=$(mktemp -d)
-trap 'keep_screenshots; stop_program; rm -rf "$work"' EXIT
-cd "$work"
+enter_scratch_folder
 
 start_program "$binary" "<P&Q mod.> Ferguson spline"
 point_color="227 120 28"  # (0.89, 0.47, 0.109)

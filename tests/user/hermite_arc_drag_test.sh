@@ -7,9 +7,7 @@ set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/user_lib.sh"
-work=$(mktemp -d)
-trap 'keep_screenshots; stop_program; rm -rf "$work"' EXIT
-cd "$work"
+enter_scratch_folder
 
 start_program "$binary" "<P&Q mod.> Hermite arc"
 arc_color="0 204 230"  # (0, 0.8, 0.9019608)

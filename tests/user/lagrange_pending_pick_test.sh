@@ -6,25 +6,7 @@ set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/user_lib.sh"
-work=$(mktemp -d)
-trap 'stop_program; rm -rf "$work"' EXIT
-cd "$work"
-
-# shot_until NAME BOX_X BOX_Y BOX_W BOX_H R G B MIN: takes screenshots into
-# NAME until the box holds at least MIN pixels of the colour; fails after
-# 30 s. Prints the last count.
-shot_until() {
-  local name=$1 n=0
-  shift
-  for _ in $(seq 150); do
-    screenshot "$name"
-    n=$(count_color "$name" "$@")
-    [ "$n" -ge "${8}" ] && { echo "$n"; return 0; }
-    sleep 0.2
-  done
-  echo "$n"
-  return 1
-}
+enter_scratch_folder
 
 start_program "$binary" "<P&Q mod.> Lagrange interpolation"
 red="255 0 0"
@@ -36,15 +18,18 @@ x_axis_box="300 241 100 7"
 y_axis_box="277 120 7 100"
 
 click 1 582 219   # "reposition"
-shot_until chosen.png 577 214 11 11 $radio_on 10 >/dev/null || fail "\"reposition\" not chosen"
+wait_for_screen chosen.png has_color 10 577 214 11 11 $radio_on || fail "\"reposition\" not chosen"
 screenshot before.png
 # shellcheck disable=SC2086
-[ "$(count_color before.png $x_axis_box $red)" -eq 0 ] || fail "axes before the tick"
+lacks_color before.png $x_axis_box $red || fail "axes before the tick"
 
 click 1 150 380   # empty space: nothing is picked, the pick stays pending
 click 1 581 62    # "axes"
 # shellcheck disable=SC2086
-count=$(shot_until ticked.png $x_axis_box $red 50) || fail "no x axis after the tick ($count red pixels)"
+wait_for_screen ticked.png has_color 50 $x_axis_box $red ||
+  fail "no x axis after the tick ($(count_color ticked.png $x_axis_box $red) red pixels)"
 # shellcheck disable=SC2086
-[ "$(count_color ticked.png $y_axis_box $green)" -ge 50 ] || fail "no y axis"
+count=$(count_color ticked.png $x_axis_box $red)
+# shellcheck disable=SC2086
+has_color ticked.png 50 $y_axis_box $green || fail "no y axis"
 echo "lagrange pending pick: ok ($count red pixels)"

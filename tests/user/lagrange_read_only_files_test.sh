@@ -9,27 +9,7 @@ set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/user_lib.sh"
-work=$(mktemp -d)
-trap 'stop_program; rm -rf "$work"' EXIT
-cd "$work"
-
-# poll_until SECONDS COMMAND...: true as soon as COMMAND succeeds, false
-# when it has not within SECONDS.
-poll_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.2
-  done
-}
-has_line() { grep -qxF "$1" stderr.txt; }
-# The FILE rollout is open once its "export CADL" button shows (where the
-# closed panel shows its background).
-rollout_open() {
-  screenshot rollout.png
-  near $(pixel rollout.png 695 357) 35 69 109
-}
+enter_scratch_folder
 
 # Root may write a read-only file, so the program runs as nobody, who owns
 # the folder and the files; a suite run without root runs it as itself.
@@ -53,19 +33,15 @@ start_program ./as_user "<P&Q mod.> Lagrange interpolation"
 [ "$(ps -o user= -p "$PROGRAM_PID")" = "$(id -un "${owner%%:*}")" ] || fail "not run as the user"
 point_color="227 120 28"
 for at in "100 300" "260 120" "450 330"; do click 1 $at; done
-points_shown() {
-  screenshot clicked.png
-  [ "$(count_color clicked.png 0 0 540 470 $point_color)" -ge 60 ]
-}
-poll_until 30 points_shown || fail "no points clicked"
+wait_for_screen clicked.png has_color 60 0 0 540 470 $point_color || fail "no points clicked"
 
 click 1 600 340  # opens "FILE"
-poll_until 30 rollout_open || fail "the FILE rollout does not open"
+wait_for_screen rollout.png lagrange_file_rollout_open || fail "the FILE rollout does not open"
 click 1 620 357  # "save points"
-poll_until 30 has_line "Bezier_curve: not saved: cannot open (Permission denied)" ||
+wait_until has_line stderr.txt "Bezier_curve: not saved: cannot open (Permission denied)" ||
   fail "no refusal of the save: $(cat stderr.txt)"
 click 1 738 357  # "export CADL"
-poll_until 30 has_line 'CADL export: cannot write "kep.cdl": Permission denied' ||
+wait_until has_line stderr.txt 'CADL export: cannot write "kep.cdl": Permission denied' ||
   fail "no refusal of the export: $(cat stderr.txt)"
 
 [ "$(cat Bezier_curve)" = "$old_points" ] || fail "Bezier_curve changed: $(cat Bezier_curve)"
@@ -77,9 +53,11 @@ poll_until 30 has_line 'CADL export: cannot write "kep.cdl": Permission denied' 
 [ "$(wc -l <stderr.txt)" -eq 2 ] || fail "more than the two lines: $(cat stderr.txt)"
 
 chmod 644 Bezier_curve
+writable=$(file_stamp Bezier_curve)
 click 1 620 357  # "save points" again
-saved() { [ "$(head -n 1 Bezier_curve)" = 3 ] && [ "$(wc -l <Bezier_curve)" -eq 4 ]; }
-poll_until 30 saved || fail "the writable file was not saved: $(cat Bezier_curve)"
+wait_for_file_rewritten Bezier_curve "$writable" point_file_complete ||
+  fail "the writable file was not saved: $(cat Bezier_curve)"
+[ "$(head -n 1 Bezier_curve)" = 3 ] || fail "not the three points saved: $(cat Bezier_curve)"
 [ "$(stat -c %a Bezier_curve)" = 644 ] || fail "the saved file's mode: $(stat -c %a Bezier_curve)"
 [ "$(cat stdout.txt)" = "GLUI version: 2.36" ] || fail "standard output: $(cat stdout.txt)"
 echo "lagrange read-only files: ok"

@@ -6,9 +6,7 @@ set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/user_lib.sh"
-work=$(mktemp -d)
-trap 'keep_screenshots; stop_program; rm -rf "$work"' EXIT
-cd "$work"
+enter_scratch_folder
 
 start_program "$binary" "<P&Q mod.> NURBS curve"
 point_color="227 120 28"

@@ -7,9 +7,7 @@ set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/user_lib.sh"
-work=$(mktemp -d)
-trap 'keep_screenshots; stop_program; rm -rf "$work"' EXIT
-cd "$work"
+enter_scratch_folder
 
 # The title's guillemets are Latin-1 bytes, which the pattern skips.
 start_program "$binary" ".*RW.* Overhauser spline"

@@ -8,44 +8,36 @@ set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/user_lib.sh"
-work=$(mktemp -d)
-# KEEP_SCREENSHOTS=DIR keeps the screenshots for looking at them.
-keep() { [ -z "${KEEP_SCREENSHOTS:-}" ] || cp "$work"/*.png "$KEEP_SCREENSHOTS"/ 2>/dev/null || true; }
-trap 'keep; stop_program; rm -rf "$work"' EXIT
-cd "$work"
+enter_scratch_folder
 
 x_axis="255 0 0"
 point_color="227 120 28"  # (0.89, 0.47, 0.109)
 axes_box="581 63"
 points_box="581 80"
 
-# wait_for_count NAME.png COLOR OP N: takes screenshots until the drawing
-# holds (-ge or -eq) N pixels of COLOR (at most 30 s); the last is NAME.png.
-wait_for_count() {
-  local n
-  for _ in $(seq 150); do
-    screenshot "$1"
-    # shellcheck disable=SC2086
-    n=$(count_color "$1" 0 0 560 488 $2)
-    [ "$n" "$3" "$4" ] && return 0
-    sleep 0.2
-  done
-  fail "$1: $n pixels of $2, expected $3 $4"
-}
+drawing="0 0 560 488"
 
 start_program "$binary" "<P&Q mod.> Lagrange interpolation"
 click 1 260 300
-wait_for_count point.png "$point_color" -ge 20
-[ "$(count_color point.png 0 0 560 488 $x_axis)" -eq 0 ] || fail "axes before the clicks"
+# shellcheck disable=SC2086
+wait_for_screen point.png has_color 20 $drawing $point_color ||
+  fail "no point: $(count_color point.png $drawing $point_color) point pixels"
+# shellcheck disable=SC2086
+lacks_color point.png $drawing $x_axis || fail "axes before the clicks"
 
 read -r x y <<<"$axes_box"
 xdotool mousemove --sync $((WIN_X + x)) $((WIN_Y + y)) click --repeat 3 --delay 5 1
-wait_for_count three.png "$x_axis" -ge 100
+# shellcheck disable=SC2086
+wait_for_screen three.png has_color 100 $drawing $x_axis ||
+  fail "no axes after three clicks: $(count_color three.png $drawing $x_axis) axis pixels"
 
 xdotool click --repeat 4 --delay 5 1
-read -r x y <<<"$points_box"
-xdotool mousemove --sync $((WIN_X + x)) $((WIN_Y + y)) click 1
-wait_for_count seven.png "$point_color" -eq 0
-[ "$(count_color seven.png 0 0 560 488 $x_axis)" -ge 100 ] ||
+# shellcheck disable=SC2086
+send_click 1 $points_box
+# shellcheck disable=SC2086
+wait_for_screen seven.png lacks_color $drawing $point_color ||
+  fail "the points stay after \"data points\": $(count_color seven.png $drawing $point_color) pixels"
+# shellcheck disable=SC2086
+has_color seven.png 100 $drawing $x_axis ||
   fail "the axes went: four quick clicks did not count as four"
 echo "panel click batch: ok"

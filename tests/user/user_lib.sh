@@ -27,9 +27,21 @@ start_program() {
     fail "the panels of '$title' were never drawn"
 }
 
+# stop_program: ends the started program, if one was started.
 stop_program() {
+  [ -n "${PROGRAM_PID:-}" ] || return 0
   kill "$PROGRAM_PID" 2>/dev/null || true
   wait "$PROGRAM_PID" 2>/dev/null || true
+}
+
+# enter_scratch_folder: makes a new empty folder the current directory, for
+# the program's files and the screenshots. When the test ends, however it
+# ends, the program is stopped, the screenshots kept (see keep_screenshots)
+# and the folder removed.
+enter_scratch_folder() {
+  SCRATCH=$(mktemp -d)
+  trap 'keep_screenshots; stop_program; rm -rf "$SCRATCH"' EXIT
+  cd "$SCRATCH" || fail "cannot enter $SCRATCH"
 }
 
 # click BUTTON X Y: a real click at window pixel (X, Y). The pause after it
@@ -138,6 +150,11 @@ matches() {
 marked() { has_color "$1" 8 $(($2 - 8)) $(($3 - 8)) 17 17 $MARK_COLOR; }
 unmarked() { lacks_color "$1" $(($2 - 8)) $(($3 - 8)) 17 17 $MARK_COLOR; }
 
+# lagrange_file_rollout_open FILE: lagrange_interpolation's FILE rollout
+# is open: its "export CADL" button shows where the closed panel shows its
+# background.
+lagrange_file_rollout_open() { has_pixel "$1" 695 357 35 69 109; }
+
 # wait_for_mark FILE X Y / wait_for_no_mark FILE X Y: the control at (X, Y)
 # shows / no longer shows its mark.
 wait_for_mark() { wait_for_screen "$1" marked "$2" "$3"; }
@@ -196,6 +213,8 @@ file_rewritten() {
 
 # holds FILE TEXT: FILE holds exactly TEXT (and a line end).
 holds() { [ "$(cat "$1")" = "$2" ]; }
+# has_line FILE LINE: one of FILE's lines is exactly LINE.
+has_line() { grep -qxF "$2" "$1"; }
 
 # keep_screenshots: with KEEP_SCREENSHOTS=DIR set, copies the test's
 # screenshots (the current directory's PNGs) to DIR/<test name>/, for
