@@ -2,13 +2,36 @@
 // parameter values of an interval.
 #pragma once
 
+#include <vector>
+
 #include "curves/curve_types.h"
+
+// How many threads a sampler may spread its evaluations over; 1 (the
+// start value) evaluates every sample on the calling thread. A program
+// whose evaluators only read the curve's globals may raise it.
+extern int sampler_threads;
+
+// Every core of the machine (at least 1), for sampler_threads.
+int every_core();
+
+// The `count` sample parameters of the samplers over [a, b] (count >= 2):
+// u_0 = a, each following one the previous plus a float step, the last b.
+std::vector<float> sample_parameters(int count, float a, float b);
+
+// out[i] = evaluator(u[i]) for every i, on up to `threads` threads: more
+// than the calling one only when the first samples show that the rest is
+// worth spreading. Every value is the one a single thread computes; the
+// threads change who evaluates a sample, not how.
+void evaluate_samples(CurveEvaluator evaluator, const std::vector<float>& u, int threads,
+                      std::vector<Vector3>* out);
 
 // Emits `subdiv` vertices of `evaluator` over [a, b] between one glBegin and
 // glEnd: a line strip for CURVE_STYLE_LINE_STRIP, points for
 // CURVE_STYLE_POINTS, nothing at all for any other style. The first vertex
 // is evaluated at a, the last at b exactly; the ones between at steps
-// accumulated in single precision. Sets no colour, width or name.
+// accumulated in single precision. Sets no colour, width or name. The
+// samples are evaluated (on `sampler_threads` threads) before the first
+// vertex is emitted; the vertices go out in parameter order.
 void sample_curve(CurveStyle style, CurveEvaluator evaluator, float a, float b);
 
 // sample_curve with the program's fixed evaluator, `segment_evaluator`.
