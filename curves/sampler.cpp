@@ -10,8 +10,6 @@
 
 #include "curves/curves_state.h"
 
-int sampler_threads = 1;
-
 int every_core() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 namespace {
@@ -35,15 +33,53 @@ struct SharedRuns {
   const float* u;
   Vector3* out;
   int count;
-  std::atomic<int> next;
-  std::atomic<int> done;
+  std::atomic<int> next;                           // first sample of the next run to take
+  std::unique_ptr<std::atomic<bool>[]> finished;  // per run: its samples are in out
 };
 
-void take_runs(SharedRuns* s) {
-  for (int begin; (begin = s->next.fetch_add(RUN)) < s->count;) {
-    const int end = std::min(s->count, begin + RUN);
-    evaluate_run(s->evaluator, s->u, s->out, begin, end);
-    s->done.fetch_add(end - begin, std::memory_order_release);
+// Takes the next run and evaluates it; false when none is left.
+bool take_run(SharedRuns* s) {
+  const int begin = s->next.fetch_add(RUN);
+  if (begin >= s->count) return false;
+  evaluate_run(s->evaluator, s->u, s->out, begin, std::min(s->count, begin + RUN));
+  s->finished[begin / RUN].store(true, std::memory_order_release);
+  return true;
+}
+
+// Evaluates every sample into *out on up to `threads` threads and hands
+// the runs to use(begin, end) on the calling thread, in ascending order,
+// each as soon as its samples are in: the caller emits the first runs
+// while helpers evaluate the later ones.
+template <typename Use>
+void evaluate_in_runs(CurveEvaluator evaluator, const std::vector<float>& u, int threads,
+                      std::vector<Vector3>* out, Use use) {
+  const int count = static_cast<int>(u.size());
+  out->resize(count);
+  if (count == 0) return;
+  const int runs = (count + RUN - 1) / RUN;
+  std::shared_ptr<SharedRuns> shared(new SharedRuns{evaluator, u.data(), out->data(), count, {0},
+                                                    std::make_unique<std::atomic<bool>[]>(runs)});
+  // The first run, timed on the calling thread, tells what the rest costs.
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  take_run(shared.get());
+  const double first_s = std::chrono::duration<double>(Clock::now() - start).count();
+  const int first = std::min(count, RUN);
+  const double rest_s = first_s * (count - first) / first;
+  const int helpers = static_cast<int>(std::min<double>(threads - 1, rest_s / WORK_PER_HELPER_S));
+  for (int h = 0; h < helpers; ++h) {
+    std::thread([shared] {
+      while (take_run(shared.get())) {
+      }
+    }).detach();
+  }
+  // A run not yet in: take the next one untaken meanwhile, or wait for
+  // the helper that has it.
+  for (int r = 0; r < runs; ++r) {
+    while (!shared->finished[r].load(std::memory_order_acquire)) {
+      if (!take_run(shared.get())) std::this_thread::yield();
+    }
+    use(r * RUN, std::min(count, (r + 1) * RUN));
   }
 }
 
@@ -65,23 +101,7 @@ std::vector<float> sample_parameters(int count, float a, float b) {
 
 void evaluate_samples(CurveEvaluator evaluator, const std::vector<float>& u, int threads,
                       std::vector<Vector3>* out) {
-  const int count = static_cast<int>(u.size());
-  out->resize(count);
-  // The first run, timed on the calling thread, tells what the rest costs.
-  const int first = std::min(count, RUN);
-  const auto start = std::chrono::steady_clock::now();
-  evaluate_run(evaluator, u.data(), out->data(), 0, first);
-  const double first_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const double rest_s = first_s * (count - first) / first;
-  const int helpers = static_cast<int>(std::min<double>(threads - 1, rest_s / WORK_PER_HELPER_S));
-
-  // Each run goes to the first thread to ask, the calling one included, so
-  // a helper the machine is slow to schedule only does less.
-  std::shared_ptr<SharedRuns> shared(
-      new SharedRuns{evaluator, u.data(), out->data(), count, {first}, {first}});
-  for (int h = 0; h < helpers; ++h) std::thread([shared] { take_runs(shared.get()); }).detach();
-  take_runs(shared.get());
-  while (shared->done.load(std::memory_order_acquire) < count) std::this_thread::yield();
+  evaluate_in_runs(evaluator, u, threads, out, [](int, int) {});
 }
 
 void sample_curve(CurveStyle style, CurveEvaluator evaluator, float a, float b) {
@@ -90,9 +110,11 @@ void sample_curve(CurveStyle style, CurveEvaluator evaluator, float a, float b) 
   // evaluator) has no curve to draw.
   if (subdiv < 2 || evaluator == nullptr) return;
   std::vector<Vector3> samples;
-  evaluate_samples(evaluator, sample_parameters(subdiv, a, b), sampler_threads, &samples);
   glBegin(style == CURVE_STYLE_LINE_STRIP ? GL_LINE_STRIP : GL_POINTS);
-  for (const Vector3& v : samples) glVertex3fv(&v.x);
+  evaluate_in_runs(evaluator, sample_parameters(subdiv, a, b), sampler_threads, &samples,
+                   [&](int begin, int end) {
+                     for (int i = begin; i < end; ++i) glVertex3fv(&samples[i].x);
+                   });
   glEnd();
 }
 

@@ -6,11 +6,6 @@
 
 #include "curves/curve_types.h"
 
-// How many threads a sampler may spread its evaluations over; 1 (the
-// start value) evaluates every sample on the calling thread. A program
-// whose evaluators only read the curve's globals may raise it.
-extern int sampler_threads;
-
 // Every core of the machine (at least 1), for sampler_threads.
 int every_core();
 
@@ -30,8 +25,9 @@ void evaluate_samples(CurveEvaluator evaluator, const std::vector<float>& u, int
 // CURVE_STYLE_POINTS, nothing at all for any other style. The first vertex
 // is evaluated at a, the last at b exactly; the ones between at steps
 // accumulated in single precision. Sets no colour, width or name. The
-// samples are evaluated (on `sampler_threads` threads) before the first
-// vertex is emitted; the vertices go out in parameter order.
+// samples are evaluated as evaluate_samples does, on up to
+// `sampler_threads` threads (curves_state.h); the vertices go out in
+// parameter order, each run of them as soon as it is evaluated.
 void sample_curve(CurveStyle style, CurveEvaluator evaluator, float a, float b);
 
 // sample_curve with the program's fixed evaluator, `segment_evaluator`.

@@ -1,5 +1,6 @@
 #include "apps/overhauser_spline_early/overhauser_early_program.h"
 
+#include "curves/curves_state.h"
 #include "curves/sampler.h"
 #include "editor/panel_rows.h"
 #include "export/cadl_export.h"

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "bench/frame_time/frame_bench.h"
+#include "curves/curves_state.h"
 #include "curves/sampler.h"
 #include "editor/callbacks.h"
 #include "panel/glui.h"
