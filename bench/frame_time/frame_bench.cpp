@@ -274,7 +274,7 @@ int run_frames(const BenchProgram& chosen, char* argv0) {
 constexpr int DRAG_MOVES = 100;
 constexpr double DRAG_SECONDS = 1.0;
 constexpr double DRAG_TIME_OUT_S = 120;
-constexpr int DRAG_REPEATS = 3;
+constexpr int DRAG_REPEATS = 5;
 
 struct DragRun {
   Window window = 0;
@@ -378,6 +378,20 @@ double time_one_drag(const BenchProgram& chosen, const BenchCase& c, bool animat
   return lag;
 }
 
+// DRAG_REPEATS drags of one setting: median and worst.
+void run_drag_end(const BenchProgram& chosen, const BenchCase& c, bool animated, int threads,
+                  char* argv0) {
+  std::vector<double> lags;
+  for (int r = 0; r < DRAG_REPEATS; ++r) {
+    lags.push_back(time_one_drag(chosen, c, animated, threads, argv0));
+  }
+  const Figures f = summarise(lags);
+  const bool timed_out = std::any_of(lags.begin(), lags.end(), [](double l) { return l < 0; });
+  std::printf("%-26s %-10s %2d thread%s  drag end  median %8.1f  worst %8.1f%s\n", c.label,
+              animated ? "animate" : "no animate", threads, threads == 1 ? " " : "s",
+              f.median_ms, f.worst_ms, timed_out ? "  (a drag timed out)" : "");
+}
+
 int run_drag_ends(const BenchProgram& chosen, char* argv0) {
   std::printf("\n%s: end of a %d-move, %.0f s drag to the frame showing it (ms over %d drags; "
               "%d cores, load %s)\n",
@@ -386,16 +400,7 @@ int run_drag_ends(const BenchProgram& chosen, char* argv0) {
     if (c.drag_end == DRAG_END_NONE) continue;
     for (bool animated : {true, false}) {
       if (!animated && c.drag_end != DRAG_END_BOTH) continue;
-      for (int threads : {1, cores()}) {
-      std::vector<double> lags;
-      for (int r = 0; r < DRAG_REPEATS; ++r)
-        lags.push_back(time_one_drag(chosen, c, animated, threads, argv0));
-      Figures f = summarise(lags);
-      const bool timed_out = std::any_of(lags.begin(), lags.end(), [](double l) { return l < 0; });
-      std::printf("%-26s %-10s %2d thread%s  drag end  median %8.1f  worst %8.1f%s\n", c.label,
-                  animated ? "animate" : "no animate", threads, threads == 1 ? " " : "s",
-                  f.median_ms, f.worst_ms, timed_out ? "  (a drag timed out)" : "");
-      }
+      for (int threads : {1, cores()}) run_drag_end(chosen, c, animated, threads, argv0);
     }
   }
   return 0;
