@@ -1,6 +1,7 @@
 #include "curves/curves_state.h"
 
 CurveEvaluator segment_evaluator = nullptr;
+int sampler_threads = 1;
 
 BoundaryConditions boundary_conditions = {BC_NATURAL, BC_NATURAL, {0, 0, 0}, {0, 0, 0}};
 int curve_style = CURVE_STYLE_LINE_STRIP;

@@ -7,6 +7,10 @@
 
 // --- Samplers --------------------------------------------------------------
 extern CurveEvaluator segment_evaluator;  // start-up: the program's evaluator of sample_curve_segment
+// How many threads a sampler may spread its evaluations over; 1 evaluates
+// every sample on the calling thread. Start-up of a program whose
+// evaluators only read the curve's globals may raise it (every_core()).
+extern int sampler_threads;
 
 // --- Ferguson spline -------------------------------------------------------
 extern BoundaryConditions boundary_conditions;  // start-up, Ferguson dispatcher, handle drags

@@ -88,7 +88,12 @@ const ProgramDescription lagrange_program = [] {
   p.start_show_curve = 0;
   p.start_show_points = 1;
   p.needs_parameter_values = true;
-  p.extras = [] { segment_evaluator = evaluate_lagrange; };
+  // Each sample of the polynomial costs O(n²) divisions, and the samples
+  // are independent: an edit frame spreads them over every core.
+  p.extras = [] {
+    segment_evaluator = evaluate_lagrange;
+    sampler_threads = every_core();
+  };
   return p;
 }();
 

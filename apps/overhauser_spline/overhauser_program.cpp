@@ -141,7 +141,10 @@ const ProgramDescription overhauser_program = [] {
   p.start_mode_written = true;
   p.arming = StartArming::specify;
   p.start_spinner_speed = 0.5f;
-  p.extras = [] { active_overhauser_frame = &overhauser_frame; };
+  p.extras = [] {
+    active_overhauser_frame = &overhauser_frame;
+    sampler_threads = every_core();
+  };
   return p;
 }();
 

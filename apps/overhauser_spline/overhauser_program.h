@@ -19,7 +19,8 @@ void on_display_overhauser();
 FrameDescription make_overhauser_frame(CadlWriter writer);
 
 // Start-up parameters both programs share; each program sets its title,
-// panel, start mode, spinner speed and extras.
+// panel, start mode, spinner speed and extras, which also spread the
+// curve's samples over every core (sampler_threads = every_core()).
 ProgramDescription overhauser_common_description();
 
 extern const FrameDescription overhauser_frame;

@@ -1,5 +1,7 @@
 #include "apps/overhauser_spline_early/overhauser_early_program.h"
 
+#include "curves/curves_state.h"
+#include "curves/sampler.h"
 #include "editor/panel_rows.h"
 #include "export/cadl_export.h"
 
@@ -45,7 +47,10 @@ const ProgramDescription overhauser_early_program = [] {
   p.start_mode_written = false;
   p.arming = StartArming::nothing;
   p.start_spinner_speed = 0.05f;
-  p.extras = [] { active_overhauser_frame = &overhauser_early_frame; };
+  p.extras = [] {
+    active_overhauser_frame = &overhauser_early_frame;
+    sampler_threads = every_core();
+  };
   return p;
 }();
 

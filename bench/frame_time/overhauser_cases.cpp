@@ -1,5 +1,9 @@
 #include "apps/overhauser_spline_early/overhauser_early_program.h"
 #include "bench/frame_time/frame_bench.h"
+#include "curves/curves_state.h"
+#include "curves/overhauser.h"
+#include "curves/parametrisation.h"
+#include "curves/sampler.h"
 
 namespace {
 
@@ -7,6 +11,25 @@ void show_curve_and_parabolas() { show_curve = show_parabolas = 1; }
 void show_everything_early() {
   show_curve_and_parabolas();
   show_polygon = 1;
+}
+
+// Both lists of the block: every Bessel parabola, then the blended curve.
+std::vector<Strip> evaluate_overhauser_block(int threads) {
+  compute_parameter_values();
+  std::vector<Strip> strips(point_count - 1);
+  for (int i = 0; i <= point_count - 3; ++i) {
+    Parabola q;
+    fit_bessel_parabola(&q, i);
+    current_parabola = &q;
+    evaluate_samples(evaluate_parabola,
+                     sample_parameters(subdiv, parameter_values[i], parameter_values[i + 2]),
+                     threads, &strips[i]);
+  }
+  current_parabola = nullptr;
+  evaluate_samples(evaluate_overhauser,
+                   sample_parameters(subdiv, parameter_values[0], parameter_values[point_count - 1]),
+                   threads, &strips.back());
+  return strips;
 }
 
 }  // namespace
@@ -19,8 +42,10 @@ const BenchProgram overhauser_bench = {
     {
         {"4 points, subdiv 50", 4, 50, show_curve_and_parabolas},
         {"4 points, subdiv 5000", 4, 5000, show_curve_and_parabolas},
-        {"50 points, subdiv 500", 50, 500, show_curve_and_parabolas},
-        {"50 points, subdiv 5000", 50, 5000, show_curve_and_parabolas},
+        {"50 points, subdiv 500", 50, 500, show_curve_and_parabolas, nullptr,
+         evaluate_overhauser_block},
+        {"50 points, subdiv 5000", 50, 5000, show_curve_and_parabolas, nullptr,
+         evaluate_overhauser_block, DRAG_END_BOTH},
     },
 };
 
@@ -28,6 +53,7 @@ const BenchProgram overhauser_early_bench = {
     "overhauser_spline_early",
     &overhauser_early_program,
     {
-        {"50 points, subdiv 5000", 50, 5000, show_everything_early},
+        {"50 points, subdiv 5000", 50, 5000, show_everything_early, nullptr,
+         evaluate_overhauser_block},
     },
 };
