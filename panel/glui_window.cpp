@@ -102,14 +102,21 @@ void master_reshape(int width, int height) {
   if (program_reshape) program_reshape(width, height);
 }
 
-// Spins the rotation controls, redraws every panel, then runs the
-// program's idle function.
+// Spins the rotation controls, then runs the program's idle function. A
+// panel redraws only while something in it moves (a spinning ball, the
+// caret of a text field being edited); input and settling frames it posts
+// itself.
 void master_idle() {
   for (GLUI* g : all_panels) {
-    for (GLUI_Control* c : g->controls()) {
-      if (auto* r = dynamic_cast<GLUI_Rotation*>(c)) r->step_spin();
+    GLUI::Impl& p = *GLUI_Access::impl(g);
+    bool moving = p.wants_text;
+    for (GLUI_Control* c : p.controls) {
+      auto* r = dynamic_cast<GLUI_Rotation*>(c);
+      if (r == nullptr || !r->spinning()) continue;
+      r->step_spin();
+      moving = true;
     }
-    glutPostWindowRedisplay(g->get_glut_window_id());
+    if (moving) glutPostWindowRedisplay(p.window);
   }
   if (program_idle) program_idle();
 }
