@@ -3,6 +3,8 @@
 // nothing at all while nothing changes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <functional>
 #include <vector>
 
@@ -67,8 +69,26 @@ class FramePacingTest : public ::testing::Test {
     frame_pacing.sleep_until = fake_sleep_until;
     frame_pacing.wait_for_input = fake_wait_for_input;
     test::store_points({{0, 0, 0, 1}, {2, 1, 0, 1}});
-    test::settle();
+    wait_until_every_window_has_drawn();
     frames_run = 0;
+  }
+
+  // GLUT draws a window only once the server has mapped it; the fake clock
+  // runs turns faster than a loaded server maps windows.
+  static void wait_until_every_window_has_drawn() {
+    auto every_panel_drew = [] {
+      for (GLUI* g : GLUI_Master.subwindows())
+        if (g->frames_drawn() == 0) return false;
+      return true;
+    };
+    for (int round = 0; round < 30000 && (frames_run == 0 || !every_panel_drew()); ++round) {
+      glutPostWindowRedisplay(main_window);
+      glutMainLoopEvent();
+      usleep(1000);
+    }
+    ASSERT_GT(frames_run, 0) << "the main window never drew";
+    ASSERT_TRUE(every_panel_drew()) << "a panel never drew";
+    test::settle();
   }
 
   // Starts an "animate" drag of point 0 at its pixel.
@@ -194,7 +214,7 @@ TEST_F(FramePacingTest, ADragWithAnimateDrawsOncePerSlotAtTheLatestMove) {
       latest = {at.x + t + k, at.y + (t % 7)};
       on_motion(latest.x, latest.y);
     }
-    glutPostRedisplay();
+    glutPostWindowRedisplay(main_window);
   };
   run_main_loop_for(40);
   int frames = frames_run - frames_at_start;
