@@ -103,20 +103,19 @@ void master_reshape(int width, int height) {
 }
 
 // Spins the rotation controls, then runs the program's idle function. A
-// panel redraws only while something in it moves (a spinning ball, the
-// caret of a text field being edited); input and settling frames it posts
-// itself.
+// panel redraws here only while a ball in it spins; its input and settling
+// frames it posts itself. A text field's caret, shown after every key,
+// stays still until the next one.
 void master_idle() {
   for (GLUI* g : all_panels) {
-    GLUI::Impl& p = *GLUI_Access::impl(g);
-    bool moving = p.wants_text;
-    for (GLUI_Control* c : p.controls) {
+    bool spinning = false;
+    for (GLUI_Control* c : g->controls()) {
       auto* r = dynamic_cast<GLUI_Rotation*>(c);
       if (r == nullptr || !r->spinning()) continue;
       r->step_spin();
-      moving = true;
+      spinning = true;
     }
-    if (moving) glutPostWindowRedisplay(p.window);
+    if (spinning) glutPostWindowRedisplay(g->get_glut_window_id());
   }
   if (program_idle) program_idle();
 }
