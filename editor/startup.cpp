@@ -300,8 +300,9 @@ void start_program(const ProgramDescription& program, int* argc, char** argv) {
   glutInitWindowPosition(50, 50);
   glutInitWindowSize(program.window_width, program.window_height);
   main_window = glutCreateWindow(program.title);
-  glutDisplayFunc(program.display);
+  glutDisplayFunc(on_display);
   program_display = program.display;
+  frame_pacing.period = display_refresh_period();
   program_control = program.control;
   GLUI_Master.set_glutReshapeFunc(on_reshape);
   GLUI_Master.set_glutKeyboardFunc(program.keyboard);

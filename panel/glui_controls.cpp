@@ -53,14 +53,16 @@ void GLUI_Control::get_drawn_rect(int* x, int* y, int* w, int* h) const {
 
 // The program's callback may draw or delete display lists: run it with the
 // main graphics window current, as GLUT would for the program's own
-// callbacks, then give the current window back.
+// callbacks, then give the current window back. The main window redraws
+// after every user change: a live variable without a callback is drawn too.
 void GLUI_Control::notify_user_change() {
-  if (callback_ == nullptr || id_ == -1) return;
   int main_window = glui_ ? glui_->impl_->main_gfx_window : 0;
-  int saved = glutGetWindow();
-  if (main_window > 0) glutSetWindow(main_window);
-  callback_(id_);
-  if (saved > 0 && glutGetWindow() != saved) glutSetWindow(saved);
+  if (callback_ != nullptr && id_ != -1) {
+    int saved = glutGetWindow();
+    if (main_window > 0) glutSetWindow(main_window);
+    callback_(id_);
+    if (saved > 0 && glutGetWindow() != saved) glutSetWindow(saved);
+  }
   if (main_window > 0) glutPostWindowRedisplay(main_window);
 }
 

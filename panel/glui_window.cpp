@@ -102,14 +102,20 @@ void master_reshape(int width, int height) {
   if (program_reshape) program_reshape(width, height);
 }
 
-// Spins the rotation controls, redraws every panel, then runs the
-// program's idle function.
+// Spins the rotation controls, then runs the program's idle function. A
+// panel redraws here only while a ball in it spins; its input and settling
+// frames it posts itself. A text field's caret, shown after every key,
+// stays still until the next one.
 void master_idle() {
   for (GLUI* g : all_panels) {
+    bool spinning = false;
     for (GLUI_Control* c : g->controls()) {
-      if (auto* r = dynamic_cast<GLUI_Rotation*>(c)) r->step_spin();
+      auto* r = dynamic_cast<GLUI_Rotation*>(c);
+      if (r == nullptr || !r->spinning()) continue;
+      r->step_spin();
+      spinning = true;
     }
-    glutPostWindowRedisplay(g->get_glut_window_id());
+    if (spinning) glutPostWindowRedisplay(g->get_glut_window_id());
   }
   if (program_idle) program_idle();
 }
