@@ -1,5 +1,6 @@
 #include "curves/lagrange.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,15 +16,17 @@ void apply_factor(int j, double u_minus_tj, const double* t, float* basis, int b
 
 // L_i = ((u - t_j) / (t_i - t_j))·L_i for j ≠ i in ascending order. The
 // loop over j runs outside so that the independent L_i are updated side by
-// side; each L_i still meets its factors in the same order.
-void basis_values(float u, std::vector<float>* basis) {
+// side; each L_i still meets its factors in the same order. The divisions
+// are most of a sample's time, hence the AVX2 clone (IEEE division rounds
+// each lane as it rounds a scalar).
+__attribute__((target_clones("avx2", "default")))
+void basis_values(float u, const double* t, float* basis) {
   const int n = point_count;
-  std::vector<double> t(parameter_values, parameter_values + n);
-  basis->assign(n, 1.0f);
+  std::fill(basis, basis + n, 1.0f);
   for (int j = 0; j < n; ++j) {
     const double u_minus_tj = static_cast<double>(u) - t[j];
-    apply_factor(j, u_minus_tj, t.data(), basis->data(), 0, j);
-    apply_factor(j, u_minus_tj, t.data(), basis->data(), j + 1, n);
+    apply_factor(j, u_minus_tj, t, basis, 0, j);
+    apply_factor(j, u_minus_tj, t, basis, j + 1, n);
   }
 }
 
@@ -47,8 +50,9 @@ Vector3 nearest_point(float u) {
 
 void evaluate_lagrange(float u, Vector3* out) {
   const int n = point_count;
-  std::vector<float> basis;
-  basis_values(u, &basis);
+  std::vector<double> t(parameter_values, parameter_values + n);
+  std::vector<float> basis(n);
+  basis_values(u, t.data(), basis.data());
 
   // Component by component, x first; out.c = L_i·P_i.c + out.c, stored.
   Vector3 sum = {0.0f, 0.0f, 0.0f};

@@ -17,7 +17,9 @@ int every_core() { return std::max(1u, std::thread::hardware_concurrency()); }
 namespace {
 
 // Samples are handed out in runs of this many, to whichever thread is free.
-constexpr int RUN = 64;
+constexpr int RUN = 32;
+// Samples timed before the helpers are woken.
+constexpr int PROBE = 8;
 // Work a helper must take over to be worth waking: a wake-up costs tens
 // of microseconds, far more on a loaded machine.
 constexpr double WORK_PER_HELPER_S = 0.5e-3;
@@ -107,17 +109,21 @@ void evaluate_in_runs(CurveEvaluator evaluator, const std::vector<float>& u, int
   out->resize(count);
   if (count == 0) return;
   const int runs = (count + RUN - 1) / RUN;
-  std::shared_ptr<SharedRuns> shared(new SharedRuns{evaluator, u.data(), out->data(), count, {0},
+  // The calling thread keeps the first run. Its first samples, timed, tell
+  // what the rest costs, so that helpers start before the run is through.
+  std::shared_ptr<SharedRuns> shared(new SharedRuns{evaluator, u.data(), out->data(), count, {RUN},
                                                     std::make_unique<std::atomic<bool>[]>(runs), {0}});
-  // The first run, timed on the calling thread, tells what the rest costs.
+  const int first_run_end = std::min(count, RUN);
+  const int probe = std::min(count, PROBE);
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
-  take_run(shared.get());
-  const double first_s = std::chrono::duration<double>(Clock::now() - start).count();
-  const int first = std::min(count, RUN);
-  const double rest_s = first_s * (count - first) / first;
+  evaluate_run(evaluator, u.data(), out->data(), 0, probe);
+  const double probe_s = std::chrono::duration<double>(Clock::now() - start).count();
+  const double rest_s = probe_s * (count - first_run_end) / probe;
   const int wanted = static_cast<int>(std::min<double>(threads - 1, rest_s / WORK_PER_HELPER_S));
   if (wanted > 0) offer_runs(shared, wanted);
+  evaluate_run(evaluator, u.data(), out->data(), probe, first_run_end);
+  shared->finished[0].store(true, std::memory_order_relaxed);
   // A run not yet in: take the next one untaken meanwhile, or wait for
   // the helper that has it.
   for (int r = 0; r < runs; ++r) {
