@@ -2,10 +2,11 @@
 //        bench_frame_time --drag-end PROGRAM
 // For each case: the median and worst time of a replayed frame (display
 // lists cached), a frame after an edit (curve recomputed) and a drag frame
-// with "animate" on, against the 16.7 ms of one 60 Hz frame; once with the
-// samplers on one thread and once on every core, side by side. Cases with
-// a block breakdown add where an edit frame's time goes. --drag-end times
-// real 1 s drags of 100 motion events, each in a process of its own.
+// with "animate" on, taken in turn, against the 16.7 ms of one 60 Hz frame;
+// once with the samplers on one thread and once on every core, side by
+// side. Cases with a block breakdown add where an edit frame's time goes.
+// --drag-end times real 1 s drags of 100 motion events, each in a process
+// of its own.
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -125,18 +126,33 @@ void print_figures(const char* what, Figures f) {
   std::printf("  %s %7.2f %7.2f", what, f.median_ms, f.worst_ms);
 }
 
+// One frame of the program's display, finished on the GPU.
+double time_frame() {
+  auto start = Clock::now();
+  program_display();
+  glFinish();
+  return ms_since(start);
+}
+
 // Replayed, edit and drag frames with the samplers on `threads` threads;
-// returns the worst frame.
+// returns the worst frame. The three come in turn, round after round, so
+// that their ratios compare frames of the machine in the same state.
 double run_setting(const BenchCase& c, int threads, bool first) {
   sampler_threads = threads;
-  set_up_case(c);
-  Figures replayed = time_frames([](int) {});
-  Figures edit = time_frames([](int) { invalidate_display_lists(); });
-  start_drag(c, true);
-  Figures drag = time_frames([](int i) {
+  std::vector<double> replayed_ms, edit_ms, drag_ms;
+  for (int i = 0; i < FRAMES; ++i) {
+    set_up_case(c);
+    replayed_ms.push_back(time_frame());
+    invalidate_display_lists();
+    edit_ms.push_back(time_frame());
+    start_drag(c, true);
     mouse_x = 100 + 3 * i;
     mouse_y = 200 + (i % 7);
-  });
+    drag_ms.push_back(time_frame());
+  }
+  const Figures replayed = summarise(replayed_ms);
+  const Figures edit = summarise(edit_ms);
+  const Figures drag = summarise(drag_ms);
   double worst = std::max({replayed.worst_ms, edit.worst_ms, drag.worst_ms});
   std::printf("%-26s %2d thread%s", first ? c.label : "", threads, threads == 1 ? " " : "s");
   print_figures("replayed", replayed);
@@ -274,7 +290,7 @@ int run_frames(const BenchProgram& chosen, char* argv0) {
 constexpr int DRAG_MOVES = 100;
 constexpr double DRAG_SECONDS = 1.0;
 constexpr double DRAG_TIME_OUT_S = 120;
-constexpr int DRAG_REPEATS = 5;
+constexpr int DRAG_REPEATS = 25;
 
 struct DragRun {
   Window window = 0;
