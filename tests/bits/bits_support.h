@@ -40,4 +40,20 @@ inline std::string hex(double value) {
   EXPECT_EQ(::bits::pattern(got), ::bits::pattern(want))                           \
       << #got << " = " << ::bits::hex(got) << ", want " << ::bits::hex(want)
 
+// Equal bit patterns in x, y and z; the message names each coordinate that
+// differs, in hex.
+template <typename Point>
+::testing::AssertionResult same_point_bits(const Point& got, const Point& want) {
+  std::string differing;
+  const float Point::*const coordinates[] = {&Point::x, &Point::y, &Point::z};
+  const char names[] = {'x', 'y', 'z'};
+  for (int c = 0; c < 3; ++c) {
+    const float g = got.*coordinates[c], w = want.*coordinates[c];
+    if (pattern(g) == pattern(w)) continue;
+    differing += std::string(" ") + names[c] + " = " + hex(g) + ", want " + hex(w) + ";";
+  }
+  if (differing.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "differing bits:" << differing;
+}
+
 }  // namespace bits

@@ -112,9 +112,7 @@ TEST_P(BsplineBits, EvaluateNurbsAsSummedStepByStep) {
     Vector3 got;
     evaluate_nurbs(u, &got);
     const Vector3 want = point_by_hand(c, find_knot_span(u), u);
-    EXPECT_SAME_BITS(got.x, want.x) << " at u = " << u;
-    EXPECT_SAME_BITS(got.y, want.y) << " at u = " << u;
-    EXPECT_SAME_BITS(got.z, want.z) << " at u = " << u;
+    EXPECT_TRUE(::bits::same_point_bits(got, want)) << " at u = " << u;
   }
 }
 
@@ -127,9 +125,7 @@ TEST_P(BsplineBits, SamplesInLanesAsSummedStepByStep) {
   evaluate_nurbs_samples(u.data(), static_cast<int>(u.size()), got.data());
   for (size_t j = 0; j < u.size(); ++j) {
     const Vector3 want = point_by_hand(c, find_knot_span(u[j]), u[j]);
-    EXPECT_SAME_BITS(got[j].x, want.x) << " at u = " << u[j];
-    EXPECT_SAME_BITS(got[j].y, want.y) << " at u = " << u[j];
-    EXPECT_SAME_BITS(got[j].z, want.z) << " at u = " << u[j];
+    EXPECT_TRUE(::bits::same_point_bits(got[j], want)) << " at u = " << u[j];
   }
 }
 

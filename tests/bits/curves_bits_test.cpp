@@ -189,9 +189,7 @@ TEST(LagrangeBits, EvaluateLagrangeAsFormedStepByStep) {
     Vector3 got;
     evaluate_lagrange(u, &got);
     const Vector3 want = lagrange_by_hand(store, u);
-    EXPECT_SAME_BITS(got.x, want.x) << " at u = " << u;
-    EXPECT_SAME_BITS(got.y, want.y) << " at u = " << u;
-    EXPECT_SAME_BITS(got.z, want.z) << " at u = " << u;
+    EXPECT_TRUE(::bits::same_point_bits(got, want)) << " at u = " << u;
   }
 }
 
@@ -318,9 +316,7 @@ TEST(FergusonBits, SegmentPointsAsFormedStepByStep) {
       Vector3 got;
       evaluate_ferguson_segment(t, &got);
       const Vector3 want = ferguson_segment_by_hand(store, k, t);
-      EXPECT_SAME_BITS(got.x, want.x) << " segment " << k << " at t = " << t;
-      EXPECT_SAME_BITS(got.y, want.y) << " segment " << k << " at t = " << t;
-      EXPECT_SAME_BITS(got.z, want.z) << " segment " << k << " at t = " << t;
+      EXPECT_TRUE(::bits::same_point_bits(got, want)) << " segment " << k << " at t = " << t;
     }
   }
 }
@@ -407,9 +403,7 @@ TEST(OverhauserBits, DrawnFourPointsBlendToTheWrittenValue) {
   evaluate_overhauser(0x1.bp-2f, &got);
   EXPECT_SAME_BITS(got.x, 0x1.ece214p-1f);
   const Vector3 want = overhauser_by_hand(store, 0x1.bp-2f);
-  EXPECT_SAME_BITS(got.x, want.x);
-  EXPECT_SAME_BITS(got.y, want.y);
-  EXPECT_SAME_BITS(got.z, want.z);
+  EXPECT_TRUE(::bits::same_point_bits(got, want));
 }
 
 TEST(OverhauserBits, EvaluateOverhauserAsFormedStepByStep) {
@@ -425,9 +419,7 @@ TEST(OverhauserBits, EvaluateOverhauserAsFormedStepByStep) {
       Vector3 got;
       evaluate_overhauser(t, &got);
       const Vector3 want = overhauser_by_hand(store, t);
-      EXPECT_SAME_BITS(got.x, want.x) << " at t = " << t;
-      EXPECT_SAME_BITS(got.y, want.y) << " at t = " << t;
-      EXPECT_SAME_BITS(got.z, want.z) << " at t = " << t;
+      EXPECT_TRUE(::bits::same_point_bits(got, want)) << " at t = " << t;
     }
   }
 }
@@ -449,9 +441,7 @@ TEST(OverhauserBits, FitAndEvaluateParabolaAsFormedStepByStep) {
     Vector3 value;
     evaluate_parabola(t, &value);
     const Vector3 expected = parabola_by_hand(want, t);
-    EXPECT_SAME_BITS(value.x, expected.x) << " at t = " << t;
-    EXPECT_SAME_BITS(value.y, expected.y) << " at t = " << t;
-    EXPECT_SAME_BITS(value.z, expected.z) << " at t = " << t;
+    EXPECT_TRUE(::bits::same_point_bits(value, expected)) << " at t = " << t;
   }
 }
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-using bspline_test::bits;
 using bspline_test::set_knots;
 
 // The Cox-de Boor recursion written out independently of the kernel.
@@ -116,7 +115,7 @@ TEST(BsplineBasisTable, EqualsTheRecursionBitForBit) {
           bspline_basis_row(s, k, u, t.data(), row.data());
           for (int q = 0; q < k; ++q) {
             const double expected = reference_basis(s - k + 1 + q, k, u, t);
-            if (bits(row[q]) != bits(expected) && ++mismatches <= 5) {
+            if (bits::pattern(row[q]) != bits::pattern(expected) && ++mismatches <= 5) {
               ADD_FAILURE() << "u = " << u << " s = " << s << " i = " << s - k + 1 + q
                             << ": table " << row[q] << ", recursion " << expected;
             }
@@ -135,8 +134,8 @@ TEST(BsplineBasisRecursion, KernelRecursionEqualsTheReference) {
       SCOPED_TRACE(testing::Message() << "k = " << k << ", " << table.name);
       for (float u : parameters_for(table.t, k, N)) {
         for (int i = 0; i + k < static_cast<int>(table.t.size()); ++i) {
-          ASSERT_EQ(bits(bspline_basis(i, k, u, table.t.data())),
-                    bits(reference_basis(i, k, u, table.t)))
+          ASSERT_EQ(bits::pattern(bspline_basis(i, k, u, table.t.data())),
+                    bits::pattern(reference_basis(i, k, u, table.t)))
               << "u = " << u << " i = " << i;
         }
       }
@@ -167,8 +166,8 @@ TEST(BsplineBasisLanes, EqualTheRecursionBitForBit) {
           for (int l = 0; l < BASIS_LANES; ++l) {
             const float u = inside[first + l];
             for (int q = 0; q < k; ++q) {
-              ASSERT_EQ(bits(rows[q * BASIS_LANES + l]),
-                        bits(reference_basis(s - k + 1 + q, k, u, t)))
+              ASSERT_EQ(bits::pattern(rows[q * BASIS_LANES + l]),
+                        bits::pattern(reference_basis(s - k + 1 + q, k, u, t)))
                   << "u = " << u << " s = " << s << " q = " << q << " lane " << l;
             }
           }

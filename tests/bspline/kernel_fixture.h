@@ -2,12 +2,12 @@
 // does, from plain vectors owned by the test.
 #pragma once
 
-#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "bspline/bspline_state.h"
 #include "bspline/knots.h"
+#include "tests/bits/bits_support.h"
 
 namespace bspline_test {
 
@@ -35,17 +35,5 @@ inline void set_knots(const std::vector<float>& values) {
 }
 
 inline std::vector<float> current_knots() { return std::vector<float>(knots, knots + knot_count); }
-
-inline uint64_t bits(double value) {
-  uint64_t out;
-  std::memcpy(&out, &value, sizeof out);
-  return out;
-}
-
-inline uint32_t bits(float value) {
-  uint32_t out;
-  std::memcpy(&out, &value, sizeof out);
-  return out;
-}
 
 }  // namespace bspline_test

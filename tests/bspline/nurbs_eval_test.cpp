@@ -15,7 +15,6 @@
 
 namespace {
 
-using bspline_test::bits;
 using bspline_test::set_knots;
 using bspline_test::use_curve;
 using bspline_test::weighted;
@@ -87,9 +86,9 @@ TEST(BsplineEvaluation, LastPointOfTheSegmentIsExact) {
   std::vector<HomogeneousPoint> two = {weighted(1.1f, 2.3f, 3.7f), weighted(4.9f, -1.3f, 7.1f)};
   use_curve(two, 2, KNOT_CLAMPED_UNIFORM);
   const Vector3 end = evaluate(1.0f);
-  EXPECT_EQ(bits(end.x), bits(4.9f));
-  EXPECT_EQ(bits(end.y), bits(-1.3f));
-  EXPECT_EQ(bits(end.z), bits(7.1f));
+  EXPECT_EQ(bits::pattern(end.x), bits::pattern(4.9f));
+  EXPECT_EQ(bits::pattern(end.y), bits::pattern(-1.3f));
+  EXPECT_EQ(bits::pattern(end.z), bits::pattern(7.1f));
 }
 
 // A knot moved onto its neighbour: the quadratic passes through the control
@@ -190,9 +189,9 @@ TEST(BsplineEvaluation, EqualsTheSumOverTheRecursionBitForBit) {
         W += basis * polygon[i].w;
       }
       const Vector3 p = evaluate(u);
-      ASSERT_EQ(bits(p.x), bits(static_cast<float>(X / W))) << "u = " << u;
-      ASSERT_EQ(bits(p.y), bits(static_cast<float>(Y / W))) << "u = " << u;
-      ASSERT_EQ(bits(p.z), bits(static_cast<float>(Z / W))) << "u = " << u;
+      ASSERT_EQ(bits::pattern(p.x), bits::pattern(static_cast<float>(X / W))) << "u = " << u;
+      ASSERT_EQ(bits::pattern(p.y), bits::pattern(static_cast<float>(Y / W))) << "u = " << u;
+      ASSERT_EQ(bits::pattern(p.z), bits::pattern(static_cast<float>(Z / W))) << "u = " << u;
     }
   }
 }
@@ -296,9 +295,9 @@ TEST(BsplineEvaluation, SamplesEqualSinglePointsBitForBit) {
     evaluate_nurbs_samples(u.data(), static_cast<int>(u.size()), batch.data());
     for (size_t j = 0; j < u.size(); ++j) {
       const Vector3 single = evaluate(u[j]);
-      ASSERT_EQ(bits(batch[j].x), bits(single.x)) << "u = " << u[j];
-      ASSERT_EQ(bits(batch[j].y), bits(single.y)) << "u = " << u[j];
-      ASSERT_EQ(bits(batch[j].z), bits(single.z)) << "u = " << u[j];
+      ASSERT_EQ(bits::pattern(batch[j].x), bits::pattern(single.x)) << "u = " << u[j];
+      ASSERT_EQ(bits::pattern(batch[j].y), bits::pattern(single.y)) << "u = " << u[j];
+      ASSERT_EQ(bits::pattern(batch[j].z), bits::pattern(single.z)) << "u = " << u[j];
     }
   }
 }

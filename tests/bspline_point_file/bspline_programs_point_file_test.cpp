@@ -42,18 +42,12 @@ std::string program_name(const ::testing::TestParamInfo<Program>& info) {
 class BsplineProgramPointFile : public ::testing::TestWithParam<Program> {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/bspline_programs_point_file_test.XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    folder = name;
-    ASSERT_EQ(chdir(name), 0);
+    folder = test::enter_new_folder("bspline_programs_point_file_test");
+    ASSERT_FALSE(folder.empty());
     bspline_test::start(GetParam().member);
     ASSERT_STREQ(point_file_name, "Bezier_curve");
   }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::current_path("/", ignored);
-    fs::remove_all(folder, ignored);
-  }
+  void TearDown() override { test::leave_and_remove_folder(folder); }
   std::string load(const std::string& text) {
     std::ofstream("Bezier_curve", std::ios::binary) << text;
     file_load = 1;

@@ -142,6 +142,15 @@ inline std::string folder_differences(const FolderRecord& want, const FolderReco
   return out.str();
 }
 
+// A new folder below /tmp whose name starts with `prefix`, made the working
+// directory, where the programs read and write their files; empty when
+// either step fails.
+inline std::filesystem::path enter_new_folder(const std::string& prefix) {
+  std::string name = "/tmp/" + prefix + ".XXXXXX";
+  if (mkdtemp(name.data()) == nullptr || chdir(name.c_str()) != 0) return {};
+  return name;
+}
+
 // Makes every folder below and at `folder` writable again, so that it can
 // be removed by a suite run without root.
 inline void remove_folder(const std::filesystem::path& folder) {
@@ -155,6 +164,13 @@ inline void remove_folder(const std::filesystem::path& folder) {
     }
   }
   std::filesystem::remove_all(folder, ignored);
+}
+
+// Leaves the folder that enter_new_folder made, and removes it.
+inline void leave_and_remove_folder(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  std::filesystem::current_path("/", ignored);
+  remove_folder(folder);
 }
 
 }  // namespace test

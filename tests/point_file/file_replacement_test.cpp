@@ -163,10 +163,8 @@ const WriteCase WRITE_CASES[] = {
 class FileReplacement : public ::testing::TestWithParam<Operation> {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/file_replacement_test.XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    folder_ = name;
-    ASSERT_EQ(chdir(name), 0);
+    folder_ = test::enter_new_folder("file_replacement_test");
+    ASSERT_FALSE(folder_.empty());
     saved_umask_ = umask(022);
     test::start_lagrange();
     ASSERT_STREQ(point_file_name, "Bezier_curve");
@@ -176,9 +174,7 @@ class FileReplacement : public ::testing::TestWithParam<Operation> {
   }
   void TearDown() override {
     umask(saved_umask_);
-    std::error_code ignored;
-    fs::current_path("/", ignored);
-    test::remove_folder(folder_);
+    test::leave_and_remove_folder(folder_);
   }
 
   std::string name() const {
@@ -410,18 +406,12 @@ const LoadCase LOAD_CASES[] = {
 class LoadPoints : public ::testing::Test {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/load_points_test.XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    folder_ = name;
-    ASSERT_EQ(chdir(name), 0);
+    folder_ = test::enter_new_folder("load_points_test");
+    ASSERT_FALSE(folder_.empty());
     ASSERT_EQ(chmod(".", 0755), 0);
     test::start_lagrange();
   }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::current_path("/", ignored);
-    test::remove_folder(folder_);
-  }
+  void TearDown() override { test::leave_and_remove_folder(folder_); }
   fs::path folder_;
 };
 

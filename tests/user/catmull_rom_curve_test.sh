@@ -13,10 +13,7 @@ curve_color="255 64 51"  # (1, 0.25, 0.2)
 tangent_color="204 204 204"
 point_color="227 120 28"
 clicks=("150 420" "330 160" "560 360")
-for at in "${clicks[@]}"; do
-  send_click 1 $at
-  wait_for_screen unticked.png has_pixel $at $point_color || fail "no point at $at"
-done
+click_points unticked.png "$point_color" "${clicks[@]}"
 [ "$(count_color unticked.png 0 0 740 660 $curve_color)" -eq 0 ] || fail "a curve before the tick"
 
 send_click 1 781 113  # "Catmull-Rom spline"

@@ -15,10 +15,7 @@ enter_scratch_folder
 start_program "$binary" "<P&Q mod.> Ferguson spline"
 point_color="227 120 28"  # (0.89, 0.47, 0.109)
 curve_color="255 25 51"   # (1, 0.1, 0.2)
-for at in "150 350" "250 150" "350 250" "480 130"; do
-  send_click 1 $at
-  wait_for_screen points.png has_pixel $at $point_color || fail "no point at $at"
-done
+click_points points.png "$point_color" "150 350" "250 150" "350 250" "480 130"
 send_click 1 582 113  # "Ferguson spline"
 wait_for_screen curve.png has_color 300 0 0 560 480 $curve_color || fail "no curve"
 send_click 1 600 509  # opens "FILE"

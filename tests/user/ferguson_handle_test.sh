@@ -17,10 +17,7 @@ handle_color="255 0 255"   # (1, 0, 1)
 point_color="227 120 28"   # (0.89, 0.47, 0.109)
 # The program starts in "specify": the clicks add the points.
 clicks=("150 350" "250 150" "350 250" "480 130")
-for at in "${clicks[@]}"; do
-  send_click 1 $at
-  wait_for_screen points.png has_pixel $at $point_color || fail "no point at $at: $(pixel points.png $at)"
-done
+click_points points.png "$point_color" "${clicks[@]}"
 for at in "${clicks[@]}"; do
   # shellcheck disable=SC2086
   near $(pixel points.png $at) $point_color || fail "no point at $at: $(pixel points.png $at)"

@@ -12,10 +12,7 @@ start_program "$binary" "<P&Q mod.> Lagrange interpolation"
 curve_color="0 204 230"  # (0, 0.8, 0.9019608)
 point_color="227 120 28"
 clicks=("100 300" "260 120" "450 330")
-for at in "${clicks[@]}"; do
-  send_click 1 $at
-  wait_for_screen unticked.png has_pixel $at $point_color || fail "no point at $at"
-done
+click_points unticked.png "$point_color" "${clicks[@]}"
 [ "$(count_color unticked.png 0 0 540 470 $curve_color)" -eq 0 ] || fail "a curve before the tick"
 
 send_click 1 580 96  # the "Lagrange interpolation" checkbox

@@ -10,10 +10,7 @@ enter_scratch_folder
 
 start_program "$binary" "<P&Q mod.> Lagrange interpolation"
 point_color="227 120 28"
-for at in "100 300" "260 120" "450 330"; do
-  send_click 1 $at
-  wait_for_screen points.png has_pixel $at $point_color || fail "no point at $at"
-done
+click_points points.png "$point_color" "100 300" "260 120" "450 330"
 send_click 1 600 340  # opens "FILE"
 # "Reset view" and "Quit" move down below the rollout's buttons.
 wait_for_screen file_open.png differs_from points.png 560 350 240 70 || fail "FILE did not open"

@@ -16,10 +16,7 @@ wait_until holds stdout.txt "GLUI version: 2.36" || fail "start-up line: $(cat s
 point_color="227 120 28"  # (0.89, 0.47, 0.109)
 axis_color="255 0 0"
 clicks=("120 150" "260 300" "400 180")
-for at in "${clicks[@]}"; do
-  send_click 1 $at
-  wait_for_screen before.png has_pixel $at $point_color || fail "no point at $at"
-done
+click_points before.png "$point_color" "${clicks[@]}"
 send_click 3 300 250
 wait_for_mark after.png 582 270 || fail "the right click did not choose \"no manipulation\""
 send_click 1 200 350

@@ -14,10 +14,7 @@ curve_color="0 147 221"  # (0, 0.5764706, 0.8666667)
 point_color="227 120 28" # (0.89, 0.47, 0.109)
 selection_color="42 83 135"  # the selected text of a field being edited
 clicks=("80 380" "180 120" "280 330" "380 100" "470 360")
-for at in "${clicks[@]}"; do
-  send_click 1 $at
-  wait_for_screen points.png has_pixel $at $point_color || fail "no point at $at"
-done
+click_points points.png "$point_color" "${clicks[@]}"
 [ "$(count_color points.png 0 0 540 470 $point_color)" -ge 100 ] || fail "the five points are not drawn"
 [ "$(count_color points.png 0 0 540 470 $curve_color)" -eq 0 ] || fail "a curve before the tick"
 

@@ -10,10 +10,7 @@ enter_scratch_folder
 
 start_program "$binary" "<P&Q mod.> NURBS curve"
 point_color="227 120 28"
-for at in "100 300" "260 120" "450 330" "300 380"; do
-  send_click 1 $at
-  wait_for_screen points.png has_pixel $at $point_color || fail "no point at $at"
-done
+click_points points.png "$point_color" "100 300" "260 120" "450 330" "300 380"
 send_click 1 600 523  # opens "FILE"
 # "Reset view" moves down below the rollout's buttons.
 wait_for_screen file_open.png differs_from points.png 560 533 240 67 || fail "FILE did not open"

@@ -14,10 +14,7 @@ even_color="0 255 128"  # (0, 1, 0.5)
 odd_color="0 204 255"   # (0, 0.8, 1)
 point_color="227 120 28"
 clicks=("120 400" "260 180" "420 330" "600 150")
-for at in "${clicks[@]}"; do
-  send_click 1 $at
-  wait_for_screen unticked.png has_pixel $at $point_color || fail "no point at $at"
-done
+click_points unticked.png "$point_color" "${clicks[@]}"
 [ "$(count_color unticked.png 0 0 740 660 $curve_color)" -eq 0 ] || fail "a curve before the tick"
 
 send_click 1 781 96  # "Overhauser spline"

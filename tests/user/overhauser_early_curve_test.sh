@@ -22,10 +22,7 @@ wait_for_mark refused.png 782 234 || fail "\"specify\" is not shown chosen"
 [ "$(count_color refused.png 0 0 740 660 $point_color)" -eq 0 ] || fail "a point added in no manipulation"
 
 clicks=("120 400" "260 180" "420 330" "600 150")
-for at in "${clicks[@]}"; do
-  send_click 1 $at
-  wait_for_screen points.png has_pixel $at $point_color || fail "no point at $at"
-done
+click_points points.png "$point_color" "${clicks[@]}"
 points=$(count_color points.png 0 0 740 660 $point_color)
 [ "$points" -ge 4 ] || fail "only $points data-point pixels"
 

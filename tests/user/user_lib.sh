@@ -118,6 +118,18 @@ has_pixel() {
   # shellcheck disable=SC2086
   [ "$(wc -w <<<"$seen")" -eq 3 ] && near $seen "$4" "$5" "$6"
 }
+# click_points FILE "R G B" "X Y"...: clicks at each window position in turn
+# and waits until a point of that colour shows there (screenshots in FILE).
+click_points() {
+  local file=$1 color=$2 at
+  shift 2
+  for at in "$@"; do
+    # shellcheck disable=SC2086
+    send_click 1 $at
+    # shellcheck disable=SC2086
+    wait_for_screen "$file" has_pixel $at $color || fail "no point at $at"
+  done
+}
 # has_color FILE MIN X Y W H R G B: at least MIN pixels of that colour in the box.
 has_color() {
   local min=$2 file=$1
